@@ -1,0 +1,66 @@
+#include "engine/platform/desktop/DesktopDevice.h"
+
+#include "engine/platform/desktop/SystemTexts.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace vesper {
+namespace {
+
+constexpr std::chrono::milliseconds shortToast(2000);
+constexpr std::chrono::milliseconds longToast(3500);
+
+LanguageType languageOfUser() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return languageOfLocale(locale);
+    }
+    return LanguageType::Unknown;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(std::string assetsFolder)
+    : _assetsFolder(std::move(assetsFolder)), _language(languageOfUser()) {}
+
+void DesktopDevice::showToast(const std::string& text, bool isLong) {
+    _toast = text;
+    _toastEnd = std::chrono::steady_clock::now() + (isLong ? longToast : shortToast);
+}
+
+void DesktopDevice::share(const std::string& /*text*/, const std::string& link, const std::string& imagePath) {
+    open(imagePath.empty() ? link : imagePath);
+}
+
+void DesktopDevice::update() {
+    if (std::chrono::steady_clock::now() >= _toastEnd) _toast.clear();
+    std::erase_if(_openers, [this](const Opener& opener) {
+        int status = 0;
+        if (::waitpid(opener.process, &status, WNOHANG) == 0) return false;
+        if (status != 0) reportUnopened(opener.target);
+        return true;
+    });
+}
+
+void DesktopDevice::open(std::string target) {
+    std::string program = "xdg-open";
+    char* const arguments[] = {program.data(), target.data(), nullptr};
+    const bool isOption = target.starts_with('-');
+    pid_t process = 0;
+    if (target.empty() || isOption ||
+        ::posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
+        reportUnopened(target);
+        return;
+    }
+    _openers.push_back({process, std::move(target)});
+}
+
+void DesktopDevice::reportUnopened(const std::string& target) {
+    showToast(SystemTexts::in(_language).cannotOpen + ("\n" + target), true);
+}
+
+}  // namespace vesper
