@@ -1,0 +1,7 @@
+#include "GameTypes.h"
+
+namespace vesper {
+
+void registerAppTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace vesper

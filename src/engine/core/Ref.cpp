@@ -1,0 +1,11 @@
+#include "engine/core/Ref.h"
+
+#include <stdexcept>
+
+namespace vesper {
+
+void throwNullRef() {
+    throw std::logic_error("use of a null or destroyed Ref");
+}
+
+}  // namespace vesper

@@ -1,0 +1,7 @@
+#include "GameTypes.h"
+
+namespace vesper {
+
+void registerNewsTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace vesper
