@@ -1,0 +1,121 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace vesper {
+namespace {
+
+/// Bilinear filtering starts to skip texels at two to the pixel; the smaller copy takes over a little before.
+constexpr float maxTexelsPerPixel = 1.75f;
+
+Color32 premultiply(Color32 color, Color tint, Blend blend) {
+    const float alpha = clamp01(tint.a) * static_cast<float>(color.a) / 255;
+    const auto channel = [alpha](std::uint8_t value, float factor) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(value) * clamp01(factor) * alpha));
+    };
+    return {channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b),
+            blend == Blend::Additive ? std::uint8_t{0} : channel(255, 1)};
+}
+
+float spannedArea(Vec2 a, Vec2 b) {
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+int reductionFor(const Mesh& mesh, std::size_t firstIndex, const Texture& texture, const Affine& toScreen) {
+    const Vertex& a = mesh.vertices[mesh.indices[firstIndex]];
+    const Vertex& b = mesh.vertices[mesh.indices[firstIndex + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[firstIndex + 2]];
+    const float pixels =
+        spannedArea(toScreen.vector(b.position - a.position), toScreen.vector(c.position - a.position));
+    const Vec2 size(texture.width(), texture.height());
+    float texels = spannedArea((b.uv0 - a.uv0) * size, (c.uv0 - a.uv0) * size);
+
+    int reduction = 0;
+    while (pixels > 0 && reduction < DrawList::maxReduction &&
+           texels > pixels * maxTexelsPerPixel * maxTexelsPerPixel) {
+        texels /= 4;
+        ++reduction;
+    }
+    return reduction;
+}
+
+Rect localBounds(const Mesh& mesh) {
+    Vec2 min = mesh.vertices.front().position;
+    Vec2 max = min;
+    for (const Vertex& vertex : mesh.vertices) {
+        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+    }
+    return Rect::fromCorners(min, max);
+}
+
+}  // namespace
+
+void DrawList::begin(Vec2 screenSize, Color background) {
+    _screenSize = screenSize;
+    _background = Color32::from(background.withAlpha(1));
+    _batches.clear();
+    _points.clear();
+    _indices.clear();
+    _clips.assign(1, Rect::fromCorners({0, 0}, screenSize));
+}
+
+void DrawList::add(const Mesh& mesh, const AssetPtr<Texture>& texture, const Affine& toScreen, Color tint,
+                   Blend blend) {
+    if (mesh.indices.size() < 3 || tint.a <= 0) return;
+    if (toScreen.bounds(localBounds(mesh)).intersection(clip()).empty()) return;
+
+    Affine map = toScreen;
+    if (mesh.pixelAligned) map.origin = {std::round(map.origin.x), std::round(map.origin.y)};
+    const int firstPoint = static_cast<int>(_points.size());
+    addPoints(mesh, map, tint, blend);
+
+    // As a rule the first triangle speaks for all: in a nine-slice it is a corner, which is not stretched.
+    const std::size_t run = mesh.scalesVary ? 3 : mesh.indices.size();
+    for (std::size_t first = 0; first + run <= mesh.indices.size(); first += run) {
+        const int reduction = texture && !mesh.pixelAligned ? reductionFor(mesh, first, *texture, map) : 0;
+        Batch& batch = batchFor(texture, reduction, firstPoint);
+        const int offset = firstPoint - batch.firstPoint;
+        for (std::size_t i = first; i < first + run; ++i) _indices.push_back(offset + mesh.indices[i]);
+        batch.pointCount = static_cast<int>(_points.size()) - batch.firstPoint;
+        batch.indexCount += static_cast<int>(run);
+    }
+}
+
+void DrawList::addPoints(const Mesh& mesh, const Affine& toScreen, Color tint, Blend blend) {
+    Color32 straight = mesh.vertices.front().color;
+    Color32 color = premultiply(straight, tint, blend);
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.color != straight) {
+            straight = vertex.color;
+            color = premultiply(straight, tint, blend);
+        }
+        const Vec2 position = toScreen.point(vertex.position);
+        _points.push_back(
+            {{position.x, _screenSize.y - position.y}, color, {clamp01(vertex.uv0.x), clamp01(1 - vertex.uv0.y)}});
+    }
+}
+
+DrawList::Batch& DrawList::batchFor(const AssetPtr<Texture>& texture, int reduction, int firstPoint) {
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        if (last.texture == texture && last.reduction == reduction && last.clip == clip()) return last;
+    }
+    _batches.push_back({.texture = texture,
+                        .reduction = reduction,
+                        .clip = clip(),
+                        .firstPoint = firstPoint,
+                        .firstIndex = static_cast<int>(_indices.size())});
+    return _batches.back();
+}
+
+void DrawList::pushClip(const Rect& area) {
+    _clips.push_back(area.intersection(clip()));
+}
+
+void DrawList::popClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+}  // namespace vesper

@@ -1,0 +1,130 @@
+#include "engine/render/SdlBackend.h"
+
+#include "engine/render/Sdl.h"
+#include "engine/render/Texture.h"
+
+namespace vesper {
+namespace {
+
+constexpr int bytesPerPixel = sizeof(Color32);
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Pixels premultiplied(const Pixels& source, Texture::Rows rows) {
+    Pixels result(source.width, rows.end - rows.begin);
+    const int pitch = source.width * bytesPerPixel;
+    // SDL offers this for one format only, but all that matters to it is that alpha is the last byte.
+    SDL_PremultiplyAlpha(result.width, result.height, SDL_PIXELFORMAT_ARGB8888,
+                         source.data.data() + static_cast<std::size_t>(rows.begin) * source.width, pitch,
+                         SDL_PIXELFORMAT_ARGB8888, result.data.data(), pitch);
+    return result;
+}
+
+/// Bilinear stretching to half the size gives the mean of each four pixels.
+Pixels halved(Pixels source) {
+    Pixels result(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
+    const auto view = [](Pixels& pixels) {
+        return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
+                                                           pixels.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                        "cannot reduce a texture");
+    };
+    sdl::check(SDL_SoftStretchLinear(view(source).get(), nullptr, view(result).get(), nullptr) == 0,
+               "cannot reduce a texture");
+    return result;
+}
+
+SDL_Rect toPixels(const Rect& area, float screenHeight) {
+    const int left = roundTo(area.left());
+    const int top = roundTo(screenHeight - area.top());
+    return {left, top, roundTo(area.right()) - left, roundTo(screenHeight - area.bottom()) - top};
+}
+
+}  // namespace
+
+struct SdlBackend::Upload {
+    std::weak_ptr<Texture> source;
+    std::size_t revision = 0;
+    sdl::Owned<SDL_Texture> texture;
+};
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+    sdl::check(SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend()) == 0, "the game needs OpenGL to draw");
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::reset() {
+    _uploads.clear();
+    invalidate();
+}
+
+bool SdlBackend::draw(const DrawList& list, int left, int top) {
+    const bool changed = !_valid || list != _drawn || hasEditedTexture(list);
+    if (changed) _drawn = list;
+    // Before any look-up, as a new texture may lie at the address of one that is gone.
+    std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+    if (!changed) return false;
+
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect screen{left, top, roundTo(list.screenSize().x), roundTo(list.screenSize().y)};
+    SDL_RenderSetViewport(_renderer, &screen);
+    SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend());
+    if (const Color32 fill = list.background(); fill != Color32::from(Color::black())) {
+        SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
+    for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    _valid = true;
+    return true;
+}
+
+bool SdlBackend::hasEditedTexture(const DrawList& list) const {
+    return std::ranges::any_of(list.batches(), [this](const DrawList::Batch& batch) {
+        const auto found = _uploads.find({batch.texture.get(), batch.reduction});
+        return batch.texture && found != _uploads.end() && found->second->revision != batch.texture->revision();
+    });
+}
+
+void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
+    const SDL_Rect clip = toPixels(batch.clip, list.screenSize().y);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_Texture* texture = batch.texture ? upload(batch) : nullptr;
+    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.points()[batch.firstPoint]),
+                       batch.pointCount, &list.indices()[batch.firstIndex], batch.indexCount);
+}
+
+SDL_Texture* SdlBackend::upload(const DrawList::Batch& batch) {
+    const Texture& source = *batch.texture;
+    const std::pair key{&source, batch.reduction};
+    const auto found = _uploads.find(key);
+    Upload* upload = found == _uploads.end() ? nullptr : found->second.get();
+    if (upload && upload->revision == source.revision()) return upload->texture.get();
+
+    const bool inPart = upload && batch.reduction == 0;
+    const Texture::Rows rows = inPart ? source.rowsEditedSince(upload->revision) : Texture::Rows{0, source.height()};
+    Pixels pixels = premultiplied(*source.pixels(), rows);
+    for (int i = 0; i < batch.reduction; ++i) pixels = halved(std::move(pixels));
+
+    if (!upload) {
+        auto texture = sdl::own(
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
+            "cannot make a texture");
+        SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        upload = (_uploads[key] = std::make_unique<Upload>(batch.texture, 0, std::move(texture))).get();
+    }
+    const SDL_Rect area{0, rows.begin, pixels.width, pixels.height};
+    SDL_UpdateTexture(upload->texture.get(), &area, pixels.data.data(), pixels.width * bytesPerPixel);
+    upload->revision = source.revision();
+    return upload->texture.get();
+}
+
+}  // namespace vesper

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <map>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vesper {
+
+/// Draws lists with an SDL renderer, and holds the renderer's copies of the textures that are alive.
+/// Whoever owns the window presents it.
+class SdlBackend {
+public:
+    /// The renderer must outlive the back end. Throws `std::runtime_error` when it cannot blend premultiplied
+    /// colours, as SDL's software renderer cannot.
+    explicit SdlBackend(SDL_Renderer* renderer);
+    ~SdlBackend();
+
+    /// Clears the target to black and draws the list with its top-left corner on that pixel. Does nothing and
+    /// gives false when that is what it drew last.
+    bool draw(const DrawList& list, int left = 0, int top = 0);
+    /// Has the next list drawn even if it is unchanged: the window was exposed or resized, or drawn over.
+    void invalidate() { _valid = false; }
+    /// Forgets every texture, after the device has lost them.
+    void reset();
+
+    /// The draw calls of the last list that was drawn.
+    int drawCalls() const { return static_cast<int>(_drawn.batches().size()); }
+    std::size_t textureCount() const { return _uploads.size(); }
+
+private:
+    struct Upload;
+
+    bool hasEditedTexture(const DrawList& list) const;
+    SDL_Texture* upload(const DrawList::Batch& batch);
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+
+    SDL_Renderer* _renderer;
+    std::map<std::pair<const Texture*, int>, std::unique_ptr<Upload>> _uploads;
+    DrawList _drawn;
+    bool _valid = false;
+};
+
+}  // namespace vesper

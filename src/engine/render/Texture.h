@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/render/Pixels.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vesper {
+
+/// A picture that can be drawn. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+///
+/// A stored texture is read and decoded only when its pixels are asked for, so a run that draws nothing
+/// pays nothing for it. The back end keeps its own copy for as long as the texture lives.
+class Texture final : public Asset {
+public:
+    static constexpr std::string_view kind = "texture";
+
+    /// Rows counted from the top; `end` is one past the last.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    explicit Texture(Pixels pixels);
+    /// `readPng` is called whenever the picture is needed.
+    explicit Texture(std::function<std::string()> readPng);
+
+    int width() const;
+    int height() const;
+
+    /// A stored texture is decoded anew by every call.
+    std::shared_ptr<const Pixels> pixels() const;
+    std::string encodePng() const { return pixels()->encodePng(); }
+    std::string encodeJpeg(int quality = 75) const { return pixels()->encodeJpeg(quality); }
+
+    /// Gives the pixels for changing those rows, and only those.
+    Pixels& edit(Rows rows);
+    /// The number of edits so far.
+    std::size_t revision() const { return _edits.size(); }
+    Rows rowsEditedSince(std::size_t revision) const;
+
+private:
+    void readSize() const;
+
+    std::function<std::string()> _readPng;
+    std::shared_ptr<Pixels> _pixels;
+    std::vector<Rows> _edits;
+    mutable int _width = -1;
+    mutable int _height = -1;
+};
+
+}  // namespace vesper
