@@ -11,6 +11,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Game arithmetic rounds at every step, so that a seed replays on any machine.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# std::stable_sort of libstdc++ 12 itself calls a deprecated function.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold)
 

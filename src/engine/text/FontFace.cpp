@@ -66,8 +66,8 @@ FontFace::Raster FontFace::rasterise(char32_t character, float size, float shift
     if (FT_Load_Char(opened.face, character, flags) != 0) return {};
 
     const FT_GlyphSlotRec& slot = *opened.face->glyph;
-    Raster raster{slot.bitmap_left, slot.bitmap_top, static_cast<int>(slot.bitmap.width),
-                  static_cast<int>(slot.bitmap.rows), {}};
+    Raster raster{
+        slot.bitmap_left, slot.bitmap_top, static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows), {}};
     const std::uint8_t* row = slot.bitmap.buffer;
     for (int i = 0; row && i < raster.height; ++i, row += slot.bitmap.pitch) {
         raster.coverage.insert(raster.coverage.end(), row, row + raster.width);
