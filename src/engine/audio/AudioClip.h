@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Asset.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,8 +9,10 @@
 namespace vesper {
 
 /// A sound effect or a piece of music. It stays Ogg Vorbis in memory and is decoded while it plays.
-class AudioClip {
+class AudioClip final : public Asset {
 public:
+    static constexpr std::string_view kind = "audio";
+
     /// Throws unless `bytes` are Ogg Vorbis at the mixer's sample rate.
     explicit AudioClip(std::string bytes);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,17 @@ auto* findBy(Items& items, Member member, std::string_view name) {
 
 }  // namespace
 
+void MixerGroup::fields(Fields& f) {
+    f("name", name);
+    f("parameter", parameter);
+    f("decibels", decibels);
+}
+
+void MixerSnapshot::fields(Fields& f) {
+    f("name", name);
+    f("decibels", decibels);
+}
+
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
@@ -47,6 +59,10 @@ void Mixer::advance(double seconds) {
     _partialFrame = std::modf(_partialFrame + seconds * sampleRate, &frames);
     std::erase_if(_voices, [](const auto& voice) { return voice->stopped(); });
     moveClock(static_cast<std::int64_t>(frames));
+}
+
+void Mixer::animate() {
+    advance(engine().clock().unscaledDelta());
 }
 
 void Mixer::setDeviceAttached(bool attached) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Engine.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,6 +14,7 @@
 namespace vesper {
 
 class AudioClip;
+class Fields;
 class Voice;
 
 /// Sounds that share one level, which the game reads and writes, in decibels, under the name `parameter`.
@@ -19,12 +22,16 @@ struct MixerGroup {
     std::string name;
     std::string parameter;
     float decibels = 0;
+
+    void fields(Fields& f);
 };
 
 /// A named level of the whole output, on top of the groups' own.
 struct MixerSnapshot {
     std::string name;
     float decibels = 0;
+
+    void fields(Fields& f);
 };
 
 /// A request to play one clip.
@@ -40,8 +47,8 @@ struct Playback {
 
 /// Adds up everything that is playing, and keeps the audio clock. It knows no device: the platform's
 /// audio thread pulls samples through `render`, and where there is no device the frame calls `advance`.
-/// Every operation may be called from any thread.
-class Mixer {
+/// Reach it through `engine().get<Mixer>()`; the device must be closed before the engine ends.
+class Mixer final : public Service {
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
@@ -52,12 +59,13 @@ public:
     using VoiceId = std::uint64_t;
 
     Mixer();
-    ~Mixer();
+    ~Mixer() override;
 
     /// Fills `output` with interleaved stereo samples within [-1, 1] and moves the clock past them.
     void render(std::span<float> output);
     /// Moves the clock without decoding anything. Ignored while a device is attached.
     void advance(double seconds);
+    void animate() override;
     /// Says whether something is calling `render`.
     void setDeviceAttached(bool attached);
     /// The audio clock, in seconds: the time of the next sample to be rendered.
