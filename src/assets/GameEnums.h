@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/sound/BGMType.h"
+
 #include <string>
 
 // The enums by which pictures, sounds and texts are looked up. Tables and saves store their names, so the spellings
@@ -13,23 +15,6 @@ enum class MagicType { Invalid, Meteor, Fire, Water, Wind, Light, Dark, Heal, Po
 enum class MagicCategory { Invalid, Attack, Heal, Poison, Time };
 
 enum class ElementType { None, Fire, Water, Wind, Light, Dark };
-
-/// A theme of background music.
-enum class BGMType {
-    Invalid,
-    MainTheme,
-    Ending,
-    Home,
-    WorldMap,
-    Battle1,
-    Battle2,
-    Battle3,
-    VS_Magic,
-    VS_Boss,
-    VS_FinalBoss,
-    QuestCompleted,
-    QuestFailed,
-};
 
 /// The picture in a balloon above a character.
 enum class EmotionType {
