@@ -89,6 +89,7 @@ void SvgInliner::writeElement(SvgElement element, const Palette& outer, std::str
 void SvgInliner::writeAttributes(SvgElement element, const Palette& palette, bool asGroup, std::string& out) {
     for (const pugi::xml_attribute attribute : element.node.attributes()) {
         const std::string_view name = attribute.name();
+        if (attribute != element.node.attribute(attribute.name())) element.fail(std::string(name) + " is given twice");
         if (name == "id" || name.starts_with("data-") || name.starts_with("xmlns")) continue;
         if (asGroup && isAmong(name, canvasAttributes)) continue;
 
