@@ -1,7 +1,15 @@
 #include "GameTypes.h"
+#include "assets/locale/LocaleMasterData.h"
+#include "assets/references/NumberSpriteReference.h"
+#include "assets/references/SpriteReferenceTable.h"
+#include "assets/references/TypedSpriteReferences.h"
 
 namespace vesper {
 
-void registerAssetTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerAssetTypes(TypeRegistry& types) {
+    types.dataAssets<LocaleMasterDataContainer>();
+    types.dataAssets<SpriteReferenceTable, EmotionReference, MagicSpriteReference, StatusEffectIconReference,
+                     NumberSpriteReference>();
+}
 
 }  // namespace vesper

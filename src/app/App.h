@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/BackKeyAction.h"
+#include "app/SingletonComponent.h"
+
+#include <cstdint>
+
+namespace vesper {
+
+/// The application object. It counts frames, hands out the back key and runs the routines that outlive scenes.
+/// The first scene makes it.
+class App final : public SingletonComponent<App> {
+public:
+    using BackKeyAction = vesper::BackKeyAction;
+
+    /// Frames a second, read once a second of game time.
+    struct Stats {
+        float fps = 0;
+        float fpsMin = 0;
+    };
+
+    /// Frames ended since the application object started. It never comes back to 0.
+    static uint64_t frameCount();
+    static const Stats& stats();
+
+    static RoutineHandle start(Routine routine, std::function<void()> callback = nullptr);
+
+    /// Only the newest handler is asked, so whatever opened last answers the key.
+    static void addBackKeyAction(BackKeyAction action);
+    /// Removes the oldest equal entry; false when there is none.
+    static bool removeBackKeyAction(const BackKeyAction& action);
+
+    /// Whether the application runs from its main expansion file.
+    static bool isReadyForObb();
+    static bool existsObb(bool requirePatchObb);
+    static bool existsObb(const std::string& expantionPath, bool requirePatchObb);
+    /// False when there is nothing to fetch, or nowhere to put it.
+    static bool downloadObb(bool requirePatchObb);
+
+private:
+    class FPSCounter {
+    public:
+        static constexpr double fpsUpdateInterval = 1.0;
+
+        void restart();
+        void countFrame(Stats& stats);
+
+    private:
+        double _lastTime = 0;
+        uint32_t _frameCount = 0;
+    };
+
+    void onWake() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    static Routine coCountFrames();
+    static void dispatchBackKey();
+
+    FPSCounter _fps;
+};
+
+}  // namespace vesper
