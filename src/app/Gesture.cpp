@@ -26,7 +26,8 @@ void Gesture::onUpdate() {
         if (input.pointerWentDown()) {
             _swipingEdges[edge] = distanceFromEdge[edge] <= config().startEdge;
         } else if (input.pointerWentUp()) {
-            _swipedEdges[edge] = std::exchange(_swipingEdges[edge], false) && distanceFromEdge[edge] >= config().endEdge;
+            _swipedEdges[edge] =
+                std::exchange(_swipingEdges[edge], false) && distanceFromEdge[edge] >= config().endEdge;
         }
     }
 }

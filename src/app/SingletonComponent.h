@@ -17,7 +17,8 @@ public:
         Registration& registration = engine().get<Registration>();
         if (registration.isQuitting) return nullptr;
         if (!registration.instance) registration.instance = engine().world().findComponent<T>();
-        if (!registration.instance) registration.instance = Object::create("[Singleton] " + typeName<T>())->template add<T>();
+        if (!registration.instance)
+            registration.instance = Object::create("[Singleton] " + typeName<T>())->template add<T>();
         return registration.instance;
     }
 

@@ -7,8 +7,8 @@ namespace vesper::R {
 std::span<const Effect> commonEffects() {
     using enum Effect;
     static constexpr Effect effects[] = {
-        Attack_Normal, Attack_Critical, Buff, Buff_Cancel, Buff_Extend,
-        Debuff, Debuff_Poison_S, Debuff_Poison_L, Debuff_Time_S, Debuff_Time_L,
+        Attack_Normal,   Attack_Critical, Buff,          Buff_Cancel,   Buff_Extend, Debuff,
+        Debuff_Poison_S, Debuff_Poison_L, Debuff_Time_S, Debuff_Time_L,
     };
     return effects;
 }

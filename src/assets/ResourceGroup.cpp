@@ -18,7 +18,8 @@ void Group::Add(int key, std::string_view path, bool applyAssetBundleRootAuto) {
     const std::string root = rootIn(bundle, !applyAssetBundleRootAuto || hasExtension(file));
     if (bundle.empty() && getExtensionIndex(file) >= 2) file.resize(file.find('.'));
 
-    if (!_paths.emplace(key, root + file).second) throw std::invalid_argument("The key already has an address: " + file);
+    if (!_paths.emplace(key, root + file).second)
+        throw std::invalid_argument("The key already has an address: " + file);
 }
 
 std::optional<std::string> Group::operator[](int key) const {

@@ -80,7 +80,8 @@ void loadManifestNow() {
 std::string loadAssetBundle(const std::string& requestedName, bool isAsync) {
     loadManifestNow();
     if (!bundles().manifest) {
-        constexpr const char* error = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
+        constexpr const char* error =
+            "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
         logError(error);
         bundles().errors.try_emplace(requestedName, error);
         return requestedName;
@@ -122,8 +123,8 @@ void collectFetches() {
         if (fetch->result()) {
             onDownloadedAssetBundle(name, fetch->result());
         } else {
-            bundles().errors.try_emplace(
-                name, fmt::format("Failed downloading bundle {0} from {1}: {2}", name, locationOf(name), fetch->error()));
+            bundles().errors.try_emplace(name, fmt::format("Failed downloading bundle {0} from {1}: {2}", name,
+                                                           locationOf(name), fetch->error()));
         }
         return true;
     });
@@ -213,7 +214,8 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
 }
 
 bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
-    const auto scene = std::dynamic_pointer_cast<SceneTemplate>(LoadAsset(assetBundleName, levelName, SceneTemplate::kind));
+    const auto scene =
+        std::dynamic_pointer_cast<SceneTemplate>(LoadAsset(assetBundleName, levelName, SceneTemplate::kind));
     if (scene) engine().world().loadScene(scene, isAdditive);
     return scene != nullptr;
 }

@@ -41,7 +41,8 @@ public:
 
     // A load that comes while the manifest is still on its way reads the manifest at once.
 
-    static AssetPtr<> LoadAsset(const std::string& assetBundleName, const std::string& assetName, std::string_view kind);
+    static AssetPtr<> LoadAsset(const std::string& assetBundleName, const std::string& assetName,
+                                std::string_view kind);
     static std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName,
                                                                          const std::string& assetName,
                                                                          std::string_view kind);

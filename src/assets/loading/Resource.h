@@ -23,7 +23,8 @@ struct ResourceType {
     template <class T>
     static ResourceType of() {
         using Stored = std::conditional_t<std::derived_from<T, Asset>, T, Template>;
-        return {Stored::kind, &typeid(T), [](const AssetPtr<>& asset) { return static_cast<bool>(toResource<T>(asset)); }};
+        return {Stored::kind, &typeid(T),
+                [](const AssetPtr<>& asset) { return static_cast<bool>(toResource<T>(asset)); }};
     }
 
     std::string_view kind;

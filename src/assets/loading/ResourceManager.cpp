@@ -100,7 +100,8 @@ Routine ResourceManager::initAssetBundleManager(bool isAsync) {
 
     _isReadyAssetBundleManager = AssetBundleManager::hasManifest();
     if (!_isReadyAssetBundleManager) {
-        engine().fail("The game's files are damaged: the index of the bundles cannot be read. Please install it again.");
+        engine().fail(
+            "The game's files are damaged: the index of the bundles cannot be read. Please install it again.");
     }
 }
 

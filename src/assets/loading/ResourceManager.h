@@ -41,7 +41,8 @@ public:
     template <class T>
     std::vector<Resource<T>> loadAll(const std::string& path, bool caching = true) {
         std::vector<Resource<T>> all;
-        for (const AssetPtr<>& asset : loadAll(path, ResourceType::of<T>(), caching)) all.push_back(toResource<T>(asset));
+        for (const AssetPtr<>& asset : loadAll(path, ResourceType::of<T>(), caching))
+            all.push_back(toResource<T>(asset));
         return all;
     }
 
