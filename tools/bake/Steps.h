@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/Bake.h"
+
+namespace vesper::bake {
+
+/// Bakes and checks all content. Gives what was wrong, each with its file and line.
+std::vector<std::string> bakeAll(const Options& options, const TypeRegistry& types);
+
+// The steps, in the order they run.
+
+void bakeTexts(Bake& bake);
+void bakeTables(Bake& bake);
+void bakeSounds(Bake& bake);
+void bakeAnimators(Bake& bake);
+void bakeTemplates(Bake& bake);
+void bakeDataAssets(Bake& bake);
+void copyPackedFiles(Bake& bake);
+/// Writes the bundles that changed, and their manifest.
+void writeBundles(Bake& bake);
+
+}  // namespace vesper::bake
