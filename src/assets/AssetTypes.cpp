@@ -3,10 +3,12 @@
 #include "assets/references/NumberSpriteReference.h"
 #include "assets/references/SpriteReferenceTable.h"
 #include "assets/references/TypedSpriteReferences.h"
+#include "assets/sound/SoundPlayer.h"
 
 namespace vesper {
 
 void registerAssetTypes(TypeRegistry& types) {
+    types.components<SoundPlayer>();
     types.dataAssets<LocaleMasterDataContainer>();
     types.dataAssets<SpriteReferenceTable, EmotionReference, MagicSpriteReference, StatusEffectIconReference,
                      NumberSpriteReference>();
