@@ -39,7 +39,8 @@ TEST_F(SoundTest, EveryKeyHasAClipAndEveryThemeARow) {
 
 TEST_F(SoundTest, IntroAndLoopJoinToTheSample) {
     std::vector<float> expected(second / 10 * Mixer::channels);
-    for (const auto& part : {samplesOf(*R::load<AudioClip>(R::BGM::Battle1_Intro)), opening(R::BGM::Battle1_Loop, second)}) {
+    for (const auto& part :
+         {samplesOf(*R::load<AudioClip>(R::BGM::Battle1_Intro)), opening(R::BGM::Battle1_Loop, second)}) {
         expected.insert(expected.end(), part.begin(), part.end());
     }
     listen(777);
@@ -64,7 +65,8 @@ TEST_F(SoundTest, AThemeGoesOnWhenAskedAgainAndFadesUnderTheNext) {
 }
 
 TEST_F(SoundTest, AThemeIsNotLostWhenEveryPairIsFading) {
-    for (const BGMType type : {BGMType::Home, BGMType::WorldMap, BGMType::VS_Boss, BGMType::Invalid, BGMType::VS_Boss}) {
+    for (const BGMType type :
+         {BGMType::Home, BGMType::WorldMap, BGMType::VS_Boss, BGMType::Invalid, BGMType::VS_Boss}) {
         R::playBGM(type);
     }
     step(10);
