@@ -1,0 +1,182 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+namespace vesper {
+namespace {
+
+constexpr Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+
+/// Forty pixels square: red, but for a green top-left quarter.
+AssetPtr<Sprite> markedSprite() {
+    Pixels pixels(40, 40, red);
+    for (int i = 0; i < 400; ++i) pixels.at(i % 20, i / 20) = green;
+    const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(pixels));
+    sprite->pixelsPerUnit = 1;
+    return sprite;
+}
+
+Mesh quad(const Rect& area, Color32 color = {}) {
+    Mesh mesh;
+    mesh.addQuad(area, color);
+    return mesh;
+}
+
+/// A screen of 100 by 100 pixels, one to the unit, with the world's origin in its middle.
+class Render : public EngineTest {
+protected:
+    Render() {
+        engine().setScreenSize({100, 100});
+        camera->setOrthographicSize(50);
+    }
+
+    static Ref<SpriteRenderer> addSprite() {
+        const auto renderer = Object::create("Sprite")->add<SpriteRenderer>();
+        renderer->setSprite(markedSprite());
+        return renderer;
+    }
+    static Pixels screen() { return engine().get<Renderer>().capture(); }
+
+    Ref<Camera> camera = Object::create("Camera")->add<Camera>();
+};
+
+TEST_F(Render, SpritesAreUprightFlippableAndSorted) {
+    const auto first = addSprite();
+    EXPECT_EQ(screen().at(35, 35), green);
+    EXPECT_EQ(screen().at(35, 65), red);
+    EXPECT_EQ(screen().at(25, 35), black);
+
+    const auto second = addSprite();
+    second->setFlipX(true);
+    first->object().setActive(false);
+    first->object().setActive(true);
+    EXPECT_EQ(screen().at(65, 35), green) << "the later sibling is on top, whichever was enabled last";
+    first->setSortingOrder(1);
+    EXPECT_EQ(screen().at(65, 35), red);
+    second->setSortingLayerName("Effect");
+    EXPECT_EQ(screen().at(65, 35), green);
+
+    const auto part = engine().get<Renderer>().capture({60, 60, 60, 5})->pixels();
+    EXPECT_EQ(part->at(0, 0), green);
+    EXPECT_EQ(part->at(59, 0), black);
+}
+
+TEST_F(Render, CameraConvertsBetweenSpaces) {
+    camera->transform().setPosition({10, 0});
+    camera->setViewport({0, 0.5f, 1, 0.5f});
+    EXPECT_EQ(camera->aspect(), 2);
+    EXPECT_EQ(camera->worldToScreenPoint({30, 0}), Vec2(60, 75));
+    EXPECT_EQ(camera->viewportToWorldPoint({1, 0}), Vec2(110, -50));
+}
+
+TEST_F(Render, AMeshRepeatsItsPictureAtAnyOffset) {
+    const auto renderer = Object::create("Mist")->add<MeshRenderer>();
+    renderer->setSprite(markedSprite());
+    renderer->transform().setLocalScale({40, 40});
+    for (Vertex& vertex : renderer->mesh().vertices) vertex.uv0.x -= 7.5f;
+    EXPECT_EQ(screen().at(35, 35), red);
+    EXPECT_EQ(screen().at(65, 35), green);
+}
+
+TEST(DrawLists, BlendClipAndBatch) {
+    DrawList list;
+    list.begin({30, 10}, Color{0, 0, 1, 1});
+    list.add(quad({0, 0, 10, 10}, red), nullptr, {}, Color::white().withAlpha(0.6f));
+    list.add(quad({10, 0, 10, 10}, red), nullptr, {}, Color::white(), Blend::Additive);
+    list.add(quad({40, 0, 10, 10}), markedSprite()->texture, {});
+    list.pushClip({20, 0, 10, 5});
+    list.add(quad({0, 0, 30, 10}, green), nullptr, {});
+    list.popClip();
+    EXPECT_EQ(list.batches().size(), 2u);
+
+    const Pixels pixels = OffscreenTarget().draw(list);
+    EXPECT_EQ(pixels.at(5, 8), (Color32{153, 0, 102, 255}));
+    EXPECT_EQ(pixels.at(15, 8), (Color32{255, 0, 255, 255}));
+    EXPECT_EQ(pixels.at(25, 8), green);
+    EXPECT_EQ(pixels.at(25, 2), blue);
+}
+
+TEST(DrawLists, FineDetailDrawnSmallIsAveraged) {
+    Pixels stripes(64, 64, black);
+    for (int i = 0; i < 64 * 64; i += 4) stripes.data[i] = red;
+    DrawList list;
+    list.begin({16, 16}, Color::black());
+    list.add(quad({0, 0, 16, 16}), std::make_shared<Texture>(stripes), {});
+    EXPECT_NEAR(OffscreenTarget().draw(list).at(8, 8).r, 64, 3);
+}
+
+TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
+    const OffscreenTarget startsVideo;
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(SDL_CreateWindow("", 0, 0, 16, 16, 0),
+                                                                    SDL_DestroyWindow);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateRenderer(window.get(), -1, 0),
+                                                                          SDL_DestroyRenderer);
+    SdlBackend backend(renderer.get());
+    auto texture = std::make_shared<Texture>(Pixels(8, 8, red));
+    DrawList list;
+    list.begin({16, 16}, Color::black());
+    list.add(quad({0, 0, 16, 16}), texture, {});
+    EXPECT_TRUE(backend.draw(list));
+    EXPECT_FALSE(backend.draw(list));
+    texture->edit({2, 3}).at(0, 2) = green;
+    EXPECT_TRUE(backend.draw(list));
+    EXPECT_EQ(backend.textureCount(), 1u);
+
+    texture.reset();
+    list.begin({16, 16}, Color::black());
+    EXPECT_TRUE(backend.draw(list));
+    EXPECT_EQ(backend.textureCount(), 0u);
+}
+
+TEST(Textures, EncodeAndDecodeOnlyWhenAsked) {
+    Pixels pixels(3, 2, {10, 20, 30, 40});
+    pixels.at(2, 0) = red;
+    int reads = 0;
+    const Texture stored([&] { return ++reads, pixels.encodePng(); });
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(stored.width(), 3);
+    EXPECT_EQ(stored.pixels()->data, pixels.data);
+    EXPECT_NEAR(Pixels::decode(Pixels(16, 16, red).encodeJpeg()).at(8, 8).r, 255, 4);
+    EXPECT_THROW(Pixels::decode("no picture"), std::runtime_error);
+}
+
+TEST_F(Render, ParticlesAreBornByRateAndBurstWithoutTouchingTheGamesChance) {
+    engine().random().script({0.5f});
+    ParticleEmitter emitter;
+    emitter.delay = 0.5f;
+    emitter.rate = 10;
+    emitter.bursts = {{0, 5}, {1, 7}};
+    emitter.lifetime = {3, 3};
+    emitter.start();
+    emitter.advance(0.4f);
+    EXPECT_TRUE(emitter.particles().empty());
+    emitter.advance(2);
+    EXPECT_EQ(emitter.particles().size(), 22u);
+    emitter.advance(3);
+    EXPECT_FALSE(emitter.isAlive());
+    EXPECT_EQ(engine().random().scriptedDrawsLeft(), 1u);
+}
+
+TEST_F(Render, ParticlesSteppedByHandAreNotSteppedByTheFrame) {
+    const auto parent = Object::create("Parent")->add<ParticleSystem>();
+    const auto child = Object::create("Child", &parent->object())->add<ParticleSystem>();
+    child->emitter().bursts = {{0, 1}};
+    parent->simulate(0.01f);
+    parent->simulate(0.5f);
+    step(4);
+    EXPECT_NEAR(child->emitter().particles().at(0).age, 0.5f, 1e-4);
+    child->play();
+    step(4);
+    EXPECT_NEAR(child->emitter().particles().at(0).age, 0.7f, 1e-4);
+}
+
+}  // namespace
+}  // namespace vesper
