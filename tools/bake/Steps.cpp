@@ -12,6 +12,8 @@ using Step = void (*)(Bake&);
 // clang-format off
 constexpr Step steps[] = {
     bakeTexts,
+    bakeFonts,
+    bakeAtlases,
     bakeTables,
     bakeSounds,
     bakeAnimators,

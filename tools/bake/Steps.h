@@ -10,6 +10,8 @@ std::vector<std::string> bakeAll(const Options& options, const TypeRegistry& typ
 // The steps, in the order they run.
 
 void bakeTexts(Bake& bake);
+void bakeFonts(Bake& bake);
+void bakeAtlases(Bake& bake);
 void bakeTables(Bake& bake);
 void bakeSounds(Bake& bake);
 void bakeAnimators(Bake& bake);
