@@ -32,7 +32,7 @@ struct Block {
 };
 
 int largestSize(const TextStyle& style) {
-    return style.bestFit ? style.maxSize : style.fontSize;
+    return style.bestFit && style.maxSize > 0 ? style.maxSize : style.fontSize;
 }
 
 Block fitBlock(const Paragraphs& text, const Font& font, const TextStyle& style, const Rect& box) {

@@ -37,7 +37,8 @@ struct TextStyle {
     /// Takes the largest size from `minSize` to `maxSize` that fits the box, in place of `fontSize`.
     bool bestFit = false;
     int minSize = 18;
-    int maxSize = 40;
+    /// In a dynamic font, 0 stands for `fontSize`.
+    int maxSize = 0;
     /// Understands `<color=#rrggbb>` and `</color>`. Leave it off for text from outside.
     bool richText = false;
 
