@@ -1,7 +1,14 @@
 #include "GameTypes.h"
+#include "ui/text/NameText.h"
+#include "ui/text/NumberImageText.h"
+#include "ui/text/OutlineCustom.h"
+#include "ui/text/TextPropertyOverrider.h"
 
 namespace vesper {
 
-void registerUiTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerUiTypes(TypeRegistry& types) {
+    types.components<TextCustom, OutlineCustom, TextPropertyOverrider, NumberImageText, NameText>();
+    types.dataAssets<TextOverriddenProperty>();
+}
 
 }  // namespace vesper

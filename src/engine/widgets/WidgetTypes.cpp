@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/layout/Fitters.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
@@ -16,7 +17,7 @@
 namespace vesper {
 
 void registerWidgetTypes(TypeRegistry& types) {
-    types.components<Canvas, CanvasGroup, RectMask, Image>();
+    types.components<Canvas, CanvasGroup, RectMask, Image, Text>();
     types.components<LayoutElement, RowLayout, ColumnLayout, GridLayout, SizeFitter, AspectFitter>();
     types.components<HitArea, Button, Slider, Scrollbar, ScrollRect>();
 }
