@@ -184,7 +184,8 @@ float CustomTextCache::getPreferredWidth(std::u32string_view text, const Setting
     for (const auto line : std::views::split(text, U'\n')) {
         float width = 0;
         for (const char32_t character : line) {
-            if (const std::optional<float> advance = settings.font->advance(character)) width += charScale * *advance + gap;
+            if (const std::optional<float> advance = settings.font->advance(character))
+                width += charScale * *advance + gap;
         }
         widest = std::max(widest, width - gap);
     }

@@ -31,7 +31,8 @@ void RubyText::readLine(std::u32string_view line, std::u32string& stripped) {
         stripped += line.substr(0, open);
         if (!base.empty() && !reading.empty() && _groups.size() < RUBY_MAX_COUNT) {
             const int start = static_cast<int>(stripped.size());
-            _groups.push_back({start, start + static_cast<int>(base.size()) - 1, base.front(), std::u32string(reading)});
+            _groups.push_back(
+                {start, start + static_cast<int>(base.size()) - 1, base.front(), std::u32string(reading)});
         }
         stripped += base;
         line.remove_prefix(close + POSTFIX_RUBY_TAG);

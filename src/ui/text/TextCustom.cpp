@@ -65,7 +65,8 @@ void TextCustom::setSystemFont(AssetPtr<Font> font) {
 
 void TextCustom::onWake() {
     if (font()) {
-        if (AssetPtr<Font> alternative = FontManager::getAlternativeFont(font()->name())) setFont(std::move(alternative));
+        if (AssetPtr<Font> alternative = FontManager::getAlternativeFont(font()->name()))
+            setFont(std::move(alternative));
         if (fontSize() == 0) setFontSize(roundTo(font()->lineHeight()));
     }
     _oldLossyScale = transform().worldScale();

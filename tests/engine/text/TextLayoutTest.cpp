@@ -14,7 +14,8 @@ namespace {
 /// Ten units to the em and twelve to the line, with every glyph an em wide.
 BitmapFont squareFont() {
     BitmapFont::Glyphs glyphs;
-    for (const char32_t character : std::u32string_view(U"abcdefgh <>=#/lor鐘の音「」。")) glyphs[character].advance = 10;
+    for (const char32_t character : std::u32string_view(U"abcdefgh <>=#/lor鐘の音「」。"))
+        glyphs[character].advance = 10;
     return {{.size = 10, .lineHeight = 12, .ascent = 8}, glyphs, nullptr};
 }
 
@@ -46,7 +47,7 @@ TEST(TextLayouts, WrapByUnicodeRules) {
     const struct {
         const char *text, *lines;
     } cases[] = {
-        {"ab cd efgh", "ab|cd|efgh"}, {"abcd   ef", "abcd|ef"},         {"abcdefg", "abcd|efg"},
+        {"ab cd efgh", "ab|cd|efgh"}, {"abcd   ef", "abcd|ef"},          {"abcdefg", "abcd|efg"},
         {"a\r\nb\nc", "a|b|c"},       {"鐘の音の。鐘", "鐘の音|の。鐘"}, {"鐘の音「鐘」", "鐘の音|「鐘」"},
     };
     for (const auto& c : cases) EXPECT_EQ(drawn(layOut(c.text, {.fontSize = 10}, {40, 100})), c.lines);
@@ -65,7 +66,8 @@ TEST(TextLayouts, TruncateOrShrinkAndSayWhenTheyOverflow) {
     EXPECT_EQ(drawn(cut), "ab|cd");
     EXPECT_TRUE(cut.overflows);
     EXPECT_FALSE(layOut("ab", {.fontSize = 10}, {20, 10}).overflows);
-    EXPECT_TRUE(layOut("abc", {.fontSize = 10, .horizontalOverflow = HorizontalWrapMode::Overflow}, {20, 10}).overflows);
+    EXPECT_TRUE(
+        layOut("abc", {.fontSize = 10, .horizontalOverflow = HorizontalWrapMode::Overflow}, {20, 10}).overflows);
 
     const TextStyle fitting{.bestFit = true, .minSize = 4, .maxSize = 30};
     EXPECT_EQ(layOut("ab cd", fitting, {100, 44}).fontSize, 20);

@@ -45,7 +45,8 @@ protected:
     }
 
     AssetPtr<BitmapFont> font = gridFont();
-    CustomTextGenerationSetting settings{.font = font.get(), .style = {.minSize = 5, .maxSize = 20}, .extents = {40, 200}};
+    CustomTextGenerationSetting settings{
+        .font = font.get(), .style = {.minSize = 5, .maxSize = 20}, .extents = {40, 200}};
     RubyText ruby;
     CustomTextCache cache;
     float divisor = 0;

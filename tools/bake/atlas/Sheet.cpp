@@ -121,8 +121,8 @@ StoredSprite describe(const Picture& picture, const Cutout& cutout, const Packed
     sprite.pixelsPerUnit = picture.pixelsPerUnit;
     sprite.border = {picture.border[0], picture.border[1], picture.border[2], picture.border[3]};
     sprite.visible = fractionsOf(cutout.kept, cutout.pixels);
-    sprite.uv = fractionsOf({cutout.place.left + grain, cutout.place.top + grain, cutout.kept.width, cutout.kept.height},
-                            page.pixels);
+    sprite.uv = fractionsOf(
+        {cutout.place.left + grain, cutout.place.top + grain, cutout.kept.width, cutout.kept.height}, page.pixels);
     return stored;
 }
 
@@ -159,8 +159,8 @@ PackedSheet packSheet(const Sheet& sheet) {
 
     PackedSheet packed;
     for (const ShelfPacker& page : arrange(cutouts)) {
-        packed.pages.push_back(
-            {fmt::format("{}-page{}", sheet.name, packed.pages.size() + 1), Pixels(page.usedWidth(), page.usedHeight())});
+        packed.pages.push_back({fmt::format("{}-page{}", sheet.name, packed.pages.size() + 1),
+                                Pixels(page.usedWidth(), page.usedHeight())});
     }
     for (std::size_t i = 0; i < cutouts.size(); ++i) {
         PackedSheet::Page& page = packed.pages[cutouts[i].page];

@@ -77,7 +77,8 @@ private:
 
     void bakeVariant(const Variant& variant) {
         const float size = variant.bitmapSize.value_or(dynamicSize);
-        StoredFont stored{.metrics = {size, size * read<float>(_list["lineHeight"]), size * read<float>(_list["ascent"])}};
+        StoredFont stored{
+            .metrics = {size, size * read<float>(_list["lineHeight"]), size * read<float>(_list["ascent"])}};
         std::vector<std::shared_ptr<FontFace>> faces;
         std::string faceSizes;
         for (const Json& name : variant.faceNames.list()) {
@@ -108,8 +109,9 @@ private:
                 if (font.advance(character)) {
                     characters.insert(character);
                 } else if (_reported.emplace(text, character).second) {
-                    _bake.problem(text->origin, fmt::format("the font {} has no glyph for \"{}\" (U+{:04X})", variant.path,
-                                                            encodeUtf8({&character, 1}), std::uint32_t{character}));
+                    _bake.problem(text->origin,
+                                  fmt::format("the font {} has no glyph for \"{}\" (U+{:04X})", variant.path,
+                                              encodeUtf8({&character, 1}), std::uint32_t{character}));
                 }
             }
         }
@@ -121,13 +123,16 @@ private:
         stored.faces.clear();
         stored.texture = path + "-glyphs";
         std::optional<Pixels> sheet;
-        const auto draw = [&]() -> Pixels& { return sheet ? *sheet : sheet.emplace(drawGlyphSheet(font, characters, stored)); };
+        const auto draw = [&]() -> Pixels& {
+            return sheet ? *sheet : sheet.emplace(drawGlyphSheet(font, characters, stored));
+        };
         const auto describe = [&] {
             draw();
             return toJson(stored).dump();
         };
         _bake.add(Bake::builtIn, Font::kind, path, _bake.cached(key, describe));
-        _bake.add(Bake::builtIn, Texture::kind, stored.texture, _bake.cached(key + " png", [&] { return draw().encodePng(); }));
+        _bake.add(Bake::builtIn, Texture::kind, stored.texture,
+                  _bake.cached(key + " png", [&] { return draw().encodePng(); }));
     }
 
     Bake& _bake;
