@@ -18,7 +18,8 @@ protected:
 
     std::string bake(Sources sources) {
         sources.emplace("theme.yaml", "values: {gap: 10}");
-        sources.emplace("bundles.yaml", "places: {templates: {bundle: resources, path: '{}'}, '': {bundle: commons, path: '{}'}}");
+        sources.emplace("bundles.yaml",
+                        "places: {templates: {bundle: resources, path: '{}'}, '': {bundle: commons, path: '{}'}}");
         sources.emplace("templates/Empty.yaml", "active: true");
         sources.emplace("animators/Still.yaml", "states: {Still: }");
         const fs::path content = fs::path(_platform.dataFolder()) / "content";
@@ -80,8 +81,10 @@ TEST_F(BakeTest, WrongContentIsReportedWithFileAndLine) {
         {"templates/A.yaml", "rect:\n  x: $nothing", "A.yaml:2: $nothing is neither"},
         {"templates/A.yaml", "active: true\nbase: A", "A.yaml:2: A contains itself"},
         {"templates/A.yaml", "active: true\nrect: [", "A.yaml:"},
-        {"templates/A.yaml", "Animator: {controller: {states: {S: {tracks: {Arm: {x: 0 1}}}}}}", "finds no X on \"Arm\""},
-        {"animators/B.yaml", "states:\n  S: {events: 0 onNothing}", "B.yaml:2: there is no handler named \"onNothing\""},
+        {"templates/A.yaml", "Animator: {controller: {states: {S: {tracks: {Arm: {x: 0 1}}}}}}",
+         "finds no X on \"Arm\""},
+        {"animators/B.yaml", "states:\n  S: {events: 0 onNothing}",
+         "B.yaml:2: there is no handler named \"onNothing\""},
         {"animators/B.yaml", "states:\n  S: {next: T}", "B.yaml:2: there is no state \"T\""},
         {"texts/Name/c.en.xml", row, "c.en.xml:2: Name:k has no text in ja"},
         {"texts/Name/c.en.xml", row, "c.en.xml:2: there is no locale named \"Name:none\""},

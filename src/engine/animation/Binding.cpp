@@ -2,6 +2,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 
 namespace vesper {
 namespace {
@@ -28,6 +30,9 @@ Binding bindPart(Tracked& target, Owner& owner, Mode mode, Get get, Set set, flo
 
 /// The object's own widget, or else everything in the world that it holds.
 std::vector<Binding> bindColor(Object& object, Mode mode, float Color::* part) {
+    if (const Ref<Graphic> graphic = object.get<Graphic>()) {
+        return {bindPart(*graphic, *graphic, mode, &Graphic::color, &Graphic::setColor, part)};
+    }
     std::vector<Binding> bindings;
     for (const Ref<WorldDrawable>& drawable : object.getAllInChildren<WorldDrawable>(true)) {
         bindings.push_back(bindPart(*drawable, *drawable, mode, &WorldDrawable::color, &WorldDrawable::setColor, part));
@@ -56,6 +61,7 @@ std::vector<Binding> Binding::all(Object& object, Channel channel, const Animato
     const auto axis = [&](Channel first, Mode mode, auto get, auto set) -> std::vector<Binding> {
         return {bindPart(object, transform, mode, get, set, channel == first ? &Vec2::x : &Vec2::y)};
     };
+    const Ref<Image> image = object.get<Image>();
 
     switch (channel) {
         case Channel::X:
@@ -72,12 +78,19 @@ std::vector<Binding> Binding::all(Object& object, Channel channel, const Animato
         case Channel::Active:
             return {{&object, Mode::Replace, [&object] { return object.activeSelf() ? 1.f : 0.f; },
                      [&object](float value) { object.setActive(value >= 0.5f); }}};
-        case Channel::Alpha: return bindColor(object, Mode::Multiply, &Color::a);
+        case Channel::Alpha:
+            if (const Ref<CanvasGroup> group = object.get<CanvasGroup>()) {
+                return {bindNumber(*group, *group, Mode::Replace, &CanvasGroup::alpha, &CanvasGroup::setAlpha)};
+            }
+            return bindColor(object, Mode::Multiply, &Color::a);
         case Channel::Red: return bindColor(object, Mode::Replace, &Color::r);
         case Channel::Green: return bindColor(object, Mode::Replace, &Color::g);
         case Channel::Blue: return bindColor(object, Mode::Replace, &Color::b);
-        case Channel::Fill: break;
+        case Channel::Fill:
+            if (image) return {bindNumber(*image, *image, Mode::Replace, &Image::fillAmount, &Image::setFillAmount)};
+            break;
         case Channel::Picture:
+            if (image) return {bindSprite(*image, controller)};
             if (const Ref<SpriteRenderer> renderer = object.get<SpriteRenderer>())
                 return {bindSprite(*renderer, controller)};
             break;

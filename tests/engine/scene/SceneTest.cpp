@@ -119,7 +119,8 @@ TEST_F(Scene, ALoadWaitsForTheFrameAndEndsTheOldSceneFirst) {
     const auto request = engine().world().loadScene(scene);
     EXPECT_FALSE(request->isDone());
     step();
-    EXPECT_EQ(take(), (Lines{"old disable", "old destroy", "new wake", "new enable", "new start", "new update", "new late"}));
+    EXPECT_EQ(take(),
+              (Lines{"old disable", "old destroy", "new wake", "new enable", "new start", "new update", "new late"}));
     EXPECT_TRUE(request->isDone() && kept);
     EXPECT_EQ(engine().world().sceneName(), "Next");
     EXPECT_FALSE(engine().clock().targetFrameRate());
