@@ -7,6 +7,8 @@
 
 namespace vesper {
 
+class Texture;
+
 /// The application object. It counts frames, hands out the back key and runs the routines that outlive scenes.
 /// The first scene makes it.
 class App final : public SingletonComponent<App> {
@@ -29,6 +31,21 @@ public:
     static void addBackKeyAction(BackKeyAction action);
     /// Removes the oldest equal entry; false when there is none.
     static bool removeBackKeyAction(const BackKeyAction& action);
+
+    /// Is given the picture and the full path written. After a failure the path is empty, and the picture may be null.
+    using CaptureCallback = std::function<void(AssetPtr<Texture>, const std::string&)>;
+
+    /// Captures an area in pixels once this frame has been drawn. Unless `path` is empty, the picture is written there
+    /// as a PNG, under the external files folder.
+    static void captureScreenshot(const Rect& rect, CaptureCallback callback, std::string path = {});
+    static void captureScreenshot(CaptureCallback callback, std::string path = {});
+    static void captureScreenshot(const Object& root, int offset, CaptureCallback callback, std::string path = {});
+    /// Writes to "Screenshots/", under the date and time.
+    static void saveScreenshot();
+    static void saveScreenshot(const Rect& rect);
+    static void saveScreenshot(const Object& root, int offset);
+    /// The pixels that a widget covers, widened by `offset` on every side.
+    static Rect calcScreenRect(const Object& root, int offset);
 
     /// Whether the application runs from its main expansion file.
     static bool isReadyForObb();

@@ -1,12 +1,17 @@
 #include "GameTypes.h"
 #include "app/AppInfo.h"
+#include "app/scenes/InitScene.h"
+#include "app/scenes/TitleScene.h"
 #include "app/util/ParameterAutoRecoverer.h"
 
 namespace vesper {
 
 void registerAppTypes(TypeRegistry& types) {
     types.dataAssets<AppInfo>();
-    types.components<ParameterAutoRecoverer>();
+    types.components<InitScene, TitleScene, ParameterAutoRecoverer>();
+    types.handler("onTapStart", &TitleScene::onTapStart);
+    types.handler("onClickClearCache", &TitleScene::onClickClearCache);
+    types.handler("onClickLanguages", &TitleScene::onClickLanguages);
 }
 
 }  // namespace vesper

@@ -99,10 +99,7 @@ Routine ResourceManager::initAssetBundleManager(bool isAsync) {
     if (isAsync) co_yield operation;
 
     _isReadyAssetBundleManager = AssetBundleManager::hasManifest();
-    if (!_isReadyAssetBundleManager) {
-        engine().fail(
-            "The game's files are damaged: the index of the bundles cannot be read. Please install it again.");
-    }
+    if (!_isReadyAssetBundleManager) failAsDamaged("the index of the bundles");
 }
 
 std::vector<std::string> ResourceManager::variants() const {
@@ -117,6 +114,10 @@ void ResourceManager::prepare(const AssetPtr<>& asset) {
     if (const auto* original = dynamic_cast<const Template*>(asset.get())) {
         original->instantiate(_root)->destroyImmediately();
     }
+}
+
+void ResourceManager::failAsDamaged(const std::string& what) {
+    engine().fail(fmt::format("The game's files are damaged: {} cannot be read. Please install it again.", what));
 }
 
 void ResourceManager::onWake() {

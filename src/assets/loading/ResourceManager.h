@@ -77,6 +77,9 @@ public:
     /// Uses an asset once out of sight, so that its first real use costs no more than later ones.
     void prepare(const AssetPtr<>& asset);
 
+    /// Ends the game, telling the player that `what` cannot be read.
+    static void failAsDamaged(const std::string& what);
+
 private:
     struct DeferredRequest {
         std::string path;

@@ -9,7 +9,7 @@
 
 namespace vesper {
 
-/// One entry of a name table. Without a name of its own it takes its asset's.
+/// One entry of a name table.
 template <class T>
 struct AbstractReference {
     std::string name;
@@ -53,7 +53,7 @@ public:
 
     void afterRead() override {
         _table.clear();
-        for (auto& [name, obj] : _references) _table[name.empty() && obj ? obj->name() : name] = obj;
+        for (auto& [name, obj] : _references) _table[name] = obj;
         refresh();
     }
 

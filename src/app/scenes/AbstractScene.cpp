@@ -1,0 +1,76 @@
+#include "app/scenes/AbstractScene.h"
+
+#include "app/App.h"
+#include "app/scenes/GameSceneManager.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+
+namespace vesper {
+
+bool AbstractScene::isInSceneTransition() const {
+    const Ref<GameSceneManager> switcher = manager();
+    return switcher && switcher->isInSceneTransition();
+}
+
+bool AbstractScene::interactable() const {
+    return _canvasGroup->blocksRaycasts();
+}
+
+void AbstractScene::setInteractable(bool interactable) {
+    _canvasGroup->setBlocksRaycasts(interactable);
+}
+
+bool AbstractScene::checkInteractable() {
+    if (!_isInitialized || isInSceneTransition() || !interactable()) return false;
+    const Ref<GameSceneManager> switcher = manager();
+    return !switcher || switcher->interactable();
+}
+
+Ref<GameSceneManager> AbstractScene::manager() const {
+    return isReadyForApp() ? GameSceneManager::instance() : GameSceneManager::rawInstance();
+}
+
+void AbstractScene::buildUI() {
+    for (IUIBuildParam* part : buildParams()) part->buildComponent();
+}
+
+void AbstractScene::demolishUI() {
+    for (IUIBuildParam* part : buildParams()) part->demolish();
+}
+
+void AbstractScene::fields(Fields& f) {
+    AbstractBehaviour::fields(f);
+    f("mainCamera", _mainCamera);
+    f("canvas", _canvas);
+    // WIRE(ui): include AbstractUIRoot.h and add f("uiRoot", _uiRoot);
+}
+
+void AbstractScene::onWake() {
+    App::getInstance();
+    if (const Ref<GameSceneManager> switcher = manager()) {
+        switcher->notifyAwakeScene(this, [this](SceneParamPtr param) { onReceiveParam(std::move(param)); });
+    }
+    _canvasGroup = object().getOrAdd<CanvasGroup>();
+    buildUI();
+    App::addBackKeyAction({this, &AbstractScene::onBack});
+}
+
+void AbstractScene::onStart() {
+    startRoutine(coInitialize());
+}
+
+void AbstractScene::onDestroy() {
+    App::removeBackKeyAction({this, &AbstractScene::onBack});
+}
+
+Routine AbstractScene::coInitialize() {
+    co_yield nextFrame;
+    co_yield initialize();
+    _isInitialized = true;
+    onInitialized();
+    if (const Ref<GameSceneManager> switcher = manager()) switcher->notifyInitializedScene();
+}
+
+}  // namespace vesper
