@@ -1,10 +1,10 @@
 #include "GameTypes.h"
+#include "ui/base/UIParts.h"
+#include "ui/effects/Overlay.h"
 #include "ui/text/NameText.h"
 #include "ui/text/NumberImageText.h"
 #include "ui/text/OutlineCustom.h"
 #include "ui/text/TextPropertyOverrider.h"
-#include "ui/base/UIParts.h"
-#include "ui/effects/Overlay.h"
 
 namespace vesper {
 

@@ -45,8 +45,9 @@ TEST_F(Tasks, CallbacksShareTheFirstAndLastUpdate) {
 }
 
 TEST_F(Tasks, AQueueFinishesOneAnUpdateAndNestsForFree) {
-    const auto queue = TaskQueue::of(TaskQueue::of(note('a'), note('b')), TaskSystem::of(note('c'), lasting(2, 'd')),
-                                     [&](TaskQueue& self) { self.add(note('f')); }, note('e'));
+    const auto queue = TaskQueue::of(
+        TaskQueue::of(note('a'), note('b')), TaskSystem::of(note('c'), lasting(2, 'd')),
+        [&](TaskQueue& self) { self.add(note('f')); }, note('e'));
     queue->add(nullptr);
     queue->add(Routine());
     queue->add(Task::Action());

@@ -68,8 +68,13 @@ TEST(Time, StampsCountFromYearOne) {
 TEST_F(Util, FormatsByName) {
     const LocaleDictionary names{{"name", "Ann"}, {"n", 3}, {" a ", "spaced"}, {"{a", "open"}};
     const std::pair<const char*, const char*> cases[] = {
-        {"Hi {name} x{n}!", "Hi Ann x3!"}, {"{}", "{}"}, {"a{b", "a{b"}, {"x}y{n}", "x}y3"},
-        {"{ a }", "spaced"}, {"{{a}}", "open}"}, {"", ""},
+        {"Hi {name} x{n}!", "Hi Ann x3!"},
+        {"{}", "{}"},
+        {"a{b", "a{b"},
+        {"x}y{n}", "x}y3"},
+        {"{ a }", "spaced"},
+        {"{{a}}", "open}"},
+        {"", ""},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(StringExtension::formatByName(text, names), expected);
 
@@ -89,7 +94,8 @@ TEST(Collections, SortsAreStable) {
     std::vector<int> values(200);
     for (int i = 0; i < 200; ++i) values[i] = i;
     const auto byLastDigit = [](int a, int b) { return a % 10 - b % 10; };
-    const std::list<int> list = LinkedListExtension::toSortedLinkedList(std::list(values.begin(), values.end()), byLastDigit);
+    const std::list<int> list =
+        LinkedListExtension::toSortedLinkedList(std::list(values.begin(), values.end()), byLastDigit);
     ListExtension::stableSort(values, byLastDigit);
 
     for (int i = 0; i < 200; ++i) ASSERT_EQ(values[i], i % 20 * 10 + i / 20);

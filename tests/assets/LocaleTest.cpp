@@ -15,10 +15,8 @@ TEST_F(Locale, TheStoredChoiceWinsOverTheDeviceAndThatOverEnglish) {
         const char* stored;
         LanguageType expected;
     } cases[] = {
-        {Chinese, "", ChineseSimplified},
-        {French, "", English},
-        {Japanese, "zh-Hant", ChineseTraditional},
-        {English, "zh-Hans", ChineseSimplified},
+        {Chinese, "", ChineseSimplified},          {French, "", English},
+        {Japanese, "zh-Hant", ChineseTraditional}, {English, "zh-Hans", ChineseSimplified},
         {Japanese, "zh-hant", Japanese},
     };
     for (const auto& c : cases) {

@@ -24,9 +24,15 @@ void AbstractGameScene::showInvalidOperationNotice() {
 }
 
 // WIRE(app): the start routing needs DataManager
-bool AbstractGameScene::processOnStartGame(bool) { return false; }
-bool AbstractGameScene::restartQuest(bool) { return false; }
-bool AbstractGameScene::startOpening(bool) { return false; }
+bool AbstractGameScene::processOnStartGame(bool) {
+    return false;
+}
+bool AbstractGameScene::restartQuest(bool) {
+    return false;
+}
+bool AbstractGameScene::startOpening(bool) {
+    return false;
+}
 
 void AbstractGameScene::fields(Fields& f) {
     AbstractScene::fields(f);

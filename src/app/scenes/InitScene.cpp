@@ -54,7 +54,8 @@ bool InitScene::modifyResolution() {
     if (factor >= 1) return false;
 
     const auto scaled = [factor](int pixels) { return roundTo<int>(factor * static_cast<float>(pixels)); };
-    platform().device().setResolution({scaled(screen.width), scaled(screen.height)}, true, Definitions::targetFrameRate);
+    platform().device().setResolution({scaled(screen.width), scaled(screen.height)}, true,
+                                      Definitions::targetFrameRate);
     return true;
 }
 
@@ -153,7 +154,8 @@ Routine InitScene::coBlockInteraction() {
 }
 
 Routine InitScene::coChooseLanguage() {
-    // WIRE(ui): make _languageChoiceDialog a TemplateOf<AbstractDialog>, and dialog = uiRoot()->createDialog(_languageChoiceDialog)
+    // WIRE(ui): make _languageChoiceDialog a TemplateOf<AbstractDialog>, and dialog =
+    // uiRoot()->createDialog(_languageChoiceDialog)
     const Ref<Component> dialog;
     while (dialog) co_yield nextFrame;
 }
