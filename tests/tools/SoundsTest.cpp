@@ -41,7 +41,7 @@ TEST(Sounds, WrongContentIsRefusedWithFileAndLine) {
         std::string file, text, message;
     } cases[] = {
         {"music/A.abc", tune(1, "A", "c4 | c3 | c4 |"), "A.abc:7: Warning"},
-        {"music/A.abc", tune(1, "A", "V:1\nc4 | c4 |\nV:2\nC4 |"), "A.abc:1: one voice has 2 bars"},
+        {"music/A.abc", tune(1, "A", "V:1\nc4 | c4 |\nV:2\nC4 |"), "A.abc:11: Warning"},
         {"music/A.abc", tune(1, "A_Loop", "c4 |"), "A.abc:1: a loop needs 30 seconds"},
         {"music/A.abc", tune(1, "A", "%%MIDI program 73\n%%MIDI control 7 0\nc4 |"), "A.abc:1: the sound is silent"},
         {"sounds/a.yaml", "A:\n  layers:\n    - {kazoo: C4}", "a.yaml:3: unknown key or instrument 'kazoo'"},

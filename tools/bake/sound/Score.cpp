@@ -1,11 +1,11 @@
 #include "bake/sound/Score.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -99,19 +99,13 @@ public:
     Score read(ByteReader file, const SourceLine& source) {
         file.take(12);
         _ticksPerQuarter = file.bigEndian(2);
+        double end = 0;
         while (!file.done()) {
             file.take(4);
-            const std::size_t eventsBefore = _score.events.size();
-            const double end = readTrack(file.take(file.bigEndian(4)));
-            if (_score.events.size() == eventsBefore) continue;
-
-            _score.barSeconds = _quartersPerBar * _quarterSeconds;
-            const int bars = static_cast<int>(std::lround(end / _score.barSeconds));
-            if (_score.bars != 0 && bars != _score.bars) {
-                source.fail(fmt::format("one voice has {} bars and another {}", _score.bars, bars));
-            }
-            _score.bars = bars;
+            end = std::max(end, readTrack(file.take(file.bigEndian(4))));
         }
+        _score.barSeconds = _quartersPerBar * _quarterSeconds;
+        _score.bars = static_cast<int>(std::lround(end / _score.barSeconds));
         if (_score.bars == 0) source.fail("the tune is empty");
         return _score;
     }

@@ -14,8 +14,8 @@ struct Score {
     double seconds() const { return barSeconds * bars; }
 };
 
-/// Compiles tune `number` of an ABC file. Whatever the compiler warns of, a bar of the wrong length above all,
-/// is an error, and so are voices that end at different bars.
+/// Compiles tune `number` of an ABC file. Whatever the compiler warns of is an error: above all a bar of the
+/// wrong length, or voices that end at different bars.
 Score compileScore(const SourceLine& tune, int number);
 
 }  // namespace vesper::bake
