@@ -3,7 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/platform/desktop/FileDescriptor.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <fcntl.h>
 
 namespace vesper {

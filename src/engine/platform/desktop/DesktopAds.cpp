@@ -16,9 +16,8 @@ float PlaceholderVideo::progress() const {
 }
 
 void PlaceholderVideo::update() {
-    const bool isOver = progress() >= 1;
-    if (!isShowing() || !(isOver || _skipped)) return;
-    std::exchange(_onResult, nullptr)(isOver ? AdResult::Finished : AdResult::Skipped);
+    if (!isShowing() || !isOver()) return;
+    std::exchange(_onResult, nullptr)(_skipped ? AdResult::Skipped : AdResult::Finished);
 }
 
 }  // namespace vesper

@@ -17,7 +17,9 @@ public:
     bool isShowing() const { return static_cast<bool>(_onResult); }
     /// From 0 to 1.
     float progress() const;
-    void skip() { _skipped = true; }
+    /// Does nothing once the video has run out.
+    void skip() { _skipped = _skipped || !isOver(); }
+    bool isOver() const { return _skipped || progress() >= 1; }
 
     /// Reports the result once the video has run out or was skipped.
     void update();

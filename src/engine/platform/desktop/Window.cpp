@@ -1,6 +1,6 @@
 #include "engine/platform/desktop/Window.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,28 +55,18 @@ struct Window::Video {
 
 Window::Window() : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     _video = std::make_unique<Video>(displayDrivers());
-    open(sizeThatFitsDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    open(sizeThatFitsDesktop());
     SDL_SetWindowMinimumSize(_window.get(), smallestWindow.width, smallestWindow.height);
     // The game takes no typing, and an input method would swallow Escape.
     SDL_StopTextInput();
 }
 
-Window::Window(ScreenSize offscreenSize) : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
-    // Nobody reads this window's events, so signals must keep their usual effect.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    _video = std::make_unique<Video>("offscreen");
-    open(offscreenSize, 0);
-}
-
 Window::~Window() = default;
 
-void Window::open(ScreenSize size, unsigned flags) {
+void Window::open(ScreenSize size) {
     // Asking for OpenGL now spares SDL from closing the window and opening another for the renderer.
-    for (const unsigned drawing : {unsigned{SDL_WINDOW_OPENGL}, 0U}) {
-        _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                       flags | drawing));
-        if (_window) break;
-    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (!_window) fail("Cannot open a window");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
     if (!_renderer) fail("Cannot draw in the window");
@@ -99,14 +89,6 @@ ScreenSize Window::screenSize() const {
     return {std::min(pixels.width, widestFor(pixels.height)), pixels.height};
 }
 
-void Window::beginFrame() {
-    const ScreenSize screen = screenSize();
-    const SDL_Rect area{(pixelSize().width - screen.width) / 2, 0, screen.width, screen.height};
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
-    SDL_RenderSetViewport(_renderer.get(), &area);
-}
-
 void Window::present() { SDL_RenderPresent(_renderer.get()); }
 
 std::optional<WindowEvent> Window::nextEvent(double seconds) {
@@ -122,6 +104,7 @@ std::optional<WindowEvent> Window::translate(const SDL_Event& event) const {
     using enum WindowEvent::Type;
     switch (event.type) {
         case SDL_QUIT: return WindowEvent{Quit};
+        case SDL_RENDER_DEVICE_RESET: return WindowEvent{TexturesLost};
         case SDL_MOUSEMOTION: return pointerEvent(PointerMove, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL: return WindowEvent{Wheel, event.wheel.preciseX, event.wheel.preciseY};
         case SDL_MOUSEBUTTONDOWN:
@@ -148,9 +131,8 @@ WindowEvent Window::pointerEvent(WindowEvent::Type type, int x, int y) const {
     SDL_GetWindowSize(_window.get(), &points.width, &points.height);
     const ScreenSize pixels = pixelSize();
     const float scale = static_cast<float>(pixels.height) / static_cast<float>(std::max(points.height, 1));
-    const int margin = (pixels.width - screenSize().width) / 2;
-    return {type, (static_cast<float>(x) + 0.5F) * scale - static_cast<float>(margin),
-            static_cast<float>(pixels.height) - (static_cast<float>(y) + 0.5F) * scale};
+    return {type, (static_cast<float>(x) + 0.5f) * scale - static_cast<float>(margin()),
+            static_cast<float>(pixels.height) - (static_cast<float>(y) + 0.5f) * scale};
 }
 
 }  // namespace vesper

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -13,7 +14,7 @@ namespace vesper {
 
 /// Something the user did to the window.
 struct WindowEvent {
-    enum class Type { Quit, Exposed, Back, PointerDown, PointerMove, PointerUp, Wheel };
+    enum class Type { Quit, Exposed, TexturesLost, Back, PointerDown, PointerMove, PointerUp, Wheel };
 
     Type type;
     /// Pointer events: pixels from the bottom-left corner of the game's area. Wheel: notches, right and up.
@@ -27,8 +28,6 @@ class Window {
 public:
     /// A window that fits the desktop. Throws `std::runtime_error` when there is no display.
     Window();
-    /// A picture in memory, which needs no display.
-    explicit Window(ScreenSize offscreenSize);
     ~Window();
 
     /// Shows a message box where there is a display, and waits for it to be closed.
@@ -37,18 +36,18 @@ public:
     SDL_Renderer& renderer() { return *_renderer; }
     /// The size of the game's area in pixels.
     ScreenSize screenSize() const;
+    /// The pixels left of the game's area.
+    int margin() const { return (pixelSize().width - screenSize().width) / 2; }
 
     /// The next event, waiting at most `seconds` for one.
     std::optional<WindowEvent> nextEvent(double seconds);
 
-    /// Blacks the window out and confines drawing to the game's area.
-    void beginFrame();
     void present();
 
 private:
     struct Video;
 
-    void open(ScreenSize size, unsigned flags);
+    void open(ScreenSize size);
     ScreenSize pixelSize() const;
     std::optional<WindowEvent> translate(const SDL_Event& event) const;
     WindowEvent pointerEvent(WindowEvent::Type type, int x, int y) const;

@@ -1,0 +1,116 @@
+#include "engine/platform/desktop/DesktopLoop.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
+#include "engine/platform/desktop/SystemTexts.h"
+#include "engine/render/Renderer.h"
+
+namespace vesper {
+namespace {
+
+constexpr double videoFrameSeconds = 1.0 / 30;
+/// While frames race to finish a load, drawing each of them would only slow it down.
+constexpr double loadingShowSeconds = 1.0 / Engine::defaultFrameRate;
+
+std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
+
+double secondsOf(std::chrono::duration<double> duration) { return duration.count(); }
+
+}  // namespace
+
+DesktopLoop::DesktopLoop(DesktopPlatform& platform, Engine& engine)
+    : _platform(platform), _engine(engine), _audio(engine.get<Mixer>()) {
+    _engine.get<Renderer>().setOutput([this](const DrawList& list) { showFrame(list); });
+    fitScreen();
+}
+
+DesktopLoop::~DesktopLoop() { _engine.get<Renderer>().setOutput(nullptr); }
+
+void DesktopLoop::run() {
+    Time frameStart = now();
+    while (!_engine.quitRequested()) {
+        fitScreen();
+        _audio.update();
+        const Time previous = std::exchange(frameStart, now());
+        _engine.step(secondsOf(frameStart - previous));
+        if (_platform.placementAds().isShowing()) playVideo();
+        pumpEvents(frameStart, _engine.frameInterval());
+    }
+}
+
+void DesktopLoop::pumpEvents(Time start, double seconds) {
+    while (!_engine.quitRequested()) {
+        const std::optional<WindowEvent> event = _window.nextEvent(seconds - secondsOf(now() - start));
+        if (!event) return;
+        handle(*event);
+    }
+}
+
+void DesktopLoop::handle(const WindowEvent& event) {
+    switch (event.type) {
+        case WindowEvent::Type::Quit: return _engine.requestQuit();
+        case WindowEvent::Type::Exposed: return _backend.invalidate();
+        case WindowEvent::Type::TexturesLost: return _backend.reset();
+        default: return _platform.placementAds().isShowing() ? sendToVideo(event) : sendToGame(event);
+    }
+}
+
+void DesktopLoop::sendToGame(const WindowEvent& event) {
+    using Kind = InputEvent::Kind;
+    const Vec2 vector(event.x, event.y);
+    const auto point = [&](Kind kind) {
+        _pointer = vector;
+        _engine.input().push({kind, _pointer});
+    };
+    switch (event.type) {
+        case WindowEvent::Type::PointerDown: return point(Kind::PointerDown);
+        case WindowEvent::Type::PointerMove: return point(Kind::PointerMove);
+        case WindowEvent::Type::PointerUp: return point(Kind::PointerUp);
+        case WindowEvent::Type::Wheel: return _engine.input().push({Kind::Wheel, _pointer, vector});
+        case WindowEvent::Type::Back: return _engine.input().push({Kind::BackKey, _pointer});
+        default: return;
+    }
+}
+
+void DesktopLoop::sendToVideo(const WindowEvent& event) {
+    const bool pressesSkip = event.type == WindowEvent::Type::PointerDown &&
+                             Overlay::isOnSkipButton({event.x, event.y}, _engine.screenSize());
+    if (pressesSkip || event.type == WindowEvent::Type::Back) _platform.placementAds().skip();
+}
+
+void DesktopLoop::fitScreen() {
+    const ScreenSize size = _window.screenSize();
+    _platform.device().setScreenSize(size);
+    _engine.setScreenSize(Vec2(size.width, size.height));
+}
+
+void DesktopLoop::playVideo() {
+    // The game would never hear of a release that happens during the video.
+    if (_engine.input().pointerHeld()) _engine.input().push({InputEvent::Kind::PointerUp, Vec2(-1)});
+
+    const PlaceholderVideo& video = _platform.placementAds();
+    _audio.setPaused(true);
+    for (DrawList list; !video.isOver() && !_engine.quitRequested();) {
+        fitScreen();
+        _overlay.drawVideoCard(list, SystemTexts::in(_platform.device().language()), video.progress());
+        show(list);
+        pumpEvents(now(), videoFrameSeconds);
+    }
+    _audio.setPaused(false);
+}
+
+void DesktopLoop::showFrame(const DrawList& list) {
+    if (_engine.frameInterval() == 0 && secondsOf(now() - _lastShown) < loadingShowSeconds) return;
+    const std::string& toast = _platform.device().toast();
+    if (toast.empty()) return show(list);
+    DrawList withToast = list;
+    _overlay.drawToast(withToast, toast);
+    show(withToast);
+}
+
+void DesktopLoop::show(const DrawList& list) {
+    if (_backend.draw(list, _window.margin())) _window.present();
+    _lastShown = now();
+}
+
+}  // namespace vesper

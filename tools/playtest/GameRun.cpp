@@ -1,0 +1,113 @@
+#include "playtest/GameRun.h"
+
+#include "GameTypes.h"
+#include "Launch.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "playtest/Screen.h"
+#include "playtest/Supervisor.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace vesper {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every playtest begins at the same time, so that it repeats exactly.
+constexpr std::chrono::seconds firstTime = std::chrono::sys_days(2027y / 1 / 4) + 12h - std::chrono::sys_days(1y / 1 / 1);
+constexpr std::int64_t firstTicks = firstTime.count() * Clock::ticksPerSecond;
+
+/// Texts are looked at after every command, and this often during one.
+constexpr std::uint64_t framesPerTextCheck = 5;
+
+}  // namespace
+
+GameRun::GameRun(const PlaytestOptions& options, PlaytestProgress& progress)
+    : _options(options), _progress(progress), _platform(options.dataFolder) {
+    _platform.settings() =
+        completeSettings({.assetsFolder = options.assetsFolder, .newsUrl = options.newsUrl, .verbose = options.verbose});
+    _platform.device().systemLanguage = languageOfLocale(options.language);
+    _platform.device().screen = options.size;
+    Log::setOutputEnabled(false);
+    Log::setVerbose(options.verbose);
+
+    registerGameTypes(_types);
+    _engine = std::make_unique<Engine>(_platform, _types);
+    _engine->random().seed(seed());
+    _engine->clock().setWallClock(
+        [&progress] { return firstTicks + roundTo<std::int64_t>(progress.wallSeconds * Clock::ticksPerSecond); });
+    openFirstScene(options.scene);
+    _logListener = Log::listeners().add([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error && !isAllowed(message)) _errors.emplace_back(message);
+    });
+}
+
+GameRun::~GameRun() { Log::listeners().remove(_logListener); }
+
+void GameRun::step() {
+    if (hasQuit()) throw GameHasQuit();
+    Supervisor::heartbeat();
+
+    const ScreenSize size = _platform.device().screen;
+    _engine->setScreenSize(Vec2(size.width, size.height));
+    const double seconds = _engine->isLoading() ? 0 : _engine->frameInterval();
+    _progress.wallSeconds += seconds;
+    _engine->step(seconds);
+
+    throwIfTroubled();
+    if (_engine->clock().frame() % framesPerTextCheck == 0) checkTexts();
+}
+
+double GameRun::seconds() const { return _engine->clock().realTime(); }
+
+bool GameRun::hasQuit() const { return !_engine || _engine->quitRequested(); }
+
+bool GameRun::takesInput() const {
+    // WIRE(app): also ask the scene's AbstractScene::checkInteractable(), where there is such a component
+    return !_engine->world().isLoadingScene();
+}
+
+std::uint64_t GameRun::seed() const { return _options.seed + _progress.restarts * 0x1'0000'0001; }
+
+void GameRun::checkTexts() {
+    for (std::string& spill : screen::spillingTexts()) {
+        if (!isAllowed(spill)) _errors.push_back(std::move(spill));
+    }
+    throwIfTroubled();
+}
+
+std::string GameRun::screenshot(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::absolute(_options.outFolder) / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream output(file, std::ios::binary);
+    output << _engine->get<Renderer>().capture().encodePng() << std::flush;
+    if (!output) throw PlaytestFailure("cannot write " + file.string());
+    return file.lexically_normal();
+}
+
+void GameRun::close() {
+    _engine.reset();
+    _platform.preferences().save();
+    throwIfTroubled();
+}
+
+void GameRun::restart() {
+    if (hasQuit()) close();
+    Supervisor::dieAndRestart();
+}
+
+bool GameRun::isAllowed(std::string_view error) const {
+    return std::ranges::any_of(_allowed, [error](const std::string& text) { return error.find(text) != error.npos; });
+}
+
+void GameRun::throwIfTroubled() {
+    if (!_errors.empty()) throw PlaytestFailure(fmt::format("error: {}", fmt::join(std::exchange(_errors, {}), "\n  error: ")));
+}
+
+}  // namespace vesper
