@@ -25,9 +25,12 @@ struct Flags {
 
 void declare(CLI::App& app, Flags& flags) {
     app.set_version_flag("--version", std::string("vesperlock ") + build::version, "Print the version and exit");
-    app.add_option("--data-dir", flags.dataFolder, "Keep saves, preferences and caches in this folder")->type_name("DIR");
-    app.add_option("--assets", flags.settings.assetsFolder, "Read the baked content from this folder")->type_name("DIR");
-    app.add_option("--news-url", flags.settings.newsUrl, "Fetch news from this root (http, https or file)")->type_name("URL");
+    app.add_option("--data-dir", flags.dataFolder, "Keep saves, preferences and caches in this folder")
+        ->type_name("DIR");
+    app.add_option("--assets", flags.settings.assetsFolder, "Read the baked content from this folder")
+        ->type_name("DIR");
+    app.add_option("--news-url", flags.settings.newsUrl, "Fetch news from this root (http, https or file)")
+        ->type_name("URL");
     app.add_flag("--verbose", flags.settings.verbose, "Keep the log on");
     // For development, and so left out of the help.
     app.add_option("--scene", flags.scene)->group("");

@@ -111,7 +111,8 @@ void Driver::holdAt(Vec2 point, double seconds) {
 
 void Driver::dragFrom(Vec2 point, Vec2 distance) {
     press(point);
-    for (int frame = 1; frame <= dragFrames; ++frame) moveTo(point + distance * (static_cast<float>(frame) / dragFrames));
+    for (int frame = 1; frame <= dragFrames; ++frame)
+        moveTo(point + distance * (static_cast<float>(frame) / dragFrames));
     for (int frame = 0; frame < restingFrames; ++frame) step();
     release(point + distance);
 }

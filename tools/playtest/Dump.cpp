@@ -33,7 +33,8 @@ std::string detailsOf(const Object& object) {
     if (!(shows || isControl) || !screen::isVisible(object)) return {};
 
     const Rect area = screen::visibleRectOf(object);
-    std::string details = fmt::format(" {},{} {}x{}", roundTo(area.x), roundTo(area.y), roundTo(area.width), roundTo(area.height));
+    std::string details =
+        fmt::format(" {},{} {}x{}", roundTo(area.x), roundTo(area.y), roundTo(area.width), roundTo(area.height));
     if (const std::optional<std::string> text = screen::textOf(object)) details += fmt::format(" {:?}", *text);
     return isControl ? details + controlMark(object) : details;
 }

@@ -20,7 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Every playtest begins at the same time, so that it repeats exactly.
-constexpr std::chrono::seconds firstTime = std::chrono::sys_days(2027y / 1 / 4) + 12h - std::chrono::sys_days(1y / 1 / 1);
+constexpr std::chrono::seconds firstTime =
+    std::chrono::sys_days(2027y / 1 / 4) + 12h - std::chrono::sys_days(1y / 1 / 1);
 constexpr std::int64_t firstTicks = firstTime.count() * Clock::ticksPerSecond;
 
 /// Texts are looked at after every command, and this often during one.
@@ -30,8 +31,8 @@ constexpr std::uint64_t framesPerTextCheck = 5;
 
 GameRun::GameRun(const PlaytestOptions& options, PlaytestProgress& progress)
     : _options(options), _progress(progress), _platform(options.dataFolder) {
-    _platform.settings() =
-        completeSettings({.assetsFolder = options.assetsFolder, .newsUrl = options.newsUrl, .verbose = options.verbose});
+    _platform.settings() = completeSettings(
+        {.assetsFolder = options.assetsFolder, .newsUrl = options.newsUrl, .verbose = options.verbose});
     _platform.device().systemLanguage = languageOfLocale(options.language);
     _platform.device().screen = options.size;
     Log::setOutputEnabled(false);
@@ -48,7 +49,9 @@ GameRun::GameRun(const PlaytestOptions& options, PlaytestProgress& progress)
     });
 }
 
-GameRun::~GameRun() { Log::listeners().remove(_logListener); }
+GameRun::~GameRun() {
+    Log::listeners().remove(_logListener);
+}
 
 void GameRun::step() {
     if (hasQuit()) throw GameHasQuit();
@@ -64,16 +67,22 @@ void GameRun::step() {
     if (_engine->clock().frame() % framesPerTextCheck == 0) checkTexts();
 }
 
-double GameRun::seconds() const { return _engine->clock().realTime(); }
+double GameRun::seconds() const {
+    return _engine->clock().realTime();
+}
 
-bool GameRun::hasQuit() const { return !_engine || _engine->quitRequested(); }
+bool GameRun::hasQuit() const {
+    return !_engine || _engine->quitRequested();
+}
 
 bool GameRun::takesInput() const {
     // WIRE(app): also ask the scene's AbstractScene::checkInteractable(), where there is such a component
     return !_engine->world().isLoadingScene();
 }
 
-std::uint64_t GameRun::seed() const { return _options.seed + _progress.restarts * 0x1'0000'0001; }
+std::uint64_t GameRun::seed() const {
+    return _options.seed + _progress.restarts * 0x1'0000'0001;
+}
 
 void GameRun::checkTexts() {
     for (std::string& spill : screen::spillingTexts()) {
@@ -107,7 +116,8 @@ bool GameRun::isAllowed(std::string_view error) const {
 }
 
 void GameRun::throwIfTroubled() {
-    if (!_errors.empty()) throw PlaytestFailure(fmt::format("error: {}", fmt::join(std::exchange(_errors, {}), "\n  error: ")));
+    if (!_errors.empty())
+        throw PlaytestFailure(fmt::format("error: {}", fmt::join(std::exchange(_errors, {}), "\n  error: ")));
 }
 
 }  // namespace vesper

@@ -9,7 +9,9 @@
 namespace vesper::reach {
 namespace {
 
-const PointerSystem& pointer() { return engine().get<PointerSystem>(); }
+const PointerSystem& pointer() {
+    return engine().get<PointerSystem>();
+}
 
 /// The nearest control on or above the object.
 const Object* controlOf(const Object& object) {

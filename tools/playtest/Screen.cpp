@@ -65,7 +65,9 @@ const Text* shownText(const Object& object) {
 
 }  // namespace
 
-Vec2 flipped(Vec2 point) { return {point.x, engine().screenSize().y - point.y}; }
+Vec2 flipped(Vec2 point) {
+    return {point.x, engine().screenSize().y - point.y};
+}
 
 void forEachObject(const std::function<void(Object&)>& visit) {
     for (const auto& root : engine().world().roots()) walk(*root, false, visit);

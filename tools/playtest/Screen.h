@@ -24,7 +24,9 @@ void forEachActiveObject(const std::function<void(Object&)>& visit);
 
 /// Null for an object that is active, not faded out, and at least partly on the screen and inside its clipping.
 const char* whyHidden(const Object& object);
-inline bool isVisible(const Object& object) { return !whyHidden(object); }
+inline bool isVisible(const Object& object) {
+    return !whyHidden(object);
+}
 /// The part of it that can be seen. An object without an extent of its own covers what its children do.
 Rect visibleRectOf(const Object& object);
 /// The text that the object itself shows.

@@ -103,7 +103,9 @@ std::string ScriptLine::textFrom(std::size_t index) const {
     return joined;
 }
 
-std::string ScriptLine::describe() const { return fmt::format("{}:{}: {}", file.string(), number, text); }
+std::string ScriptLine::describe() const {
+    return fmt::format("{}:{}: {}", file.string(), number, text);
+}
 
 Script readScript(const std::filesystem::path& file) {
     if (file == "-") return readScript(std::cin, "stdin");

@@ -42,7 +42,8 @@ void report(const Script& script, std::size_t line, const char* reason, GameRun*
             picture = fmt::format("  no screenshot: {}\n", error.what());
         }
     }
-    fmt::print(stderr, "FAILED {}\n  {}\n{}", line < script.size() ? script[line].describe() : "at the end", reason, picture);
+    fmt::print(stderr, "FAILED {}\n  {}\n{}", line < script.size() ? script[line].describe() : "at the end", reason,
+               picture);
 }
 
 }  // namespace

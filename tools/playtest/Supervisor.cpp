@@ -41,7 +41,8 @@ void reportCrash(int signal, const Script& script, std::size_t line) {
     const std::string what = signal == SIGALRM ? fmt::format("a frame did not end within {} s", hangSeconds)
                                                : fmt::format("the game crashed ({})", ::strsignal(signal));
     fmt::print(stderr, "FAILED {}\n  {}\n", line < script.size() ? script[line].describe() : "at the end", what);
-    fmt::print(stderr, "  for a stack: gdb -batch -ex 'set follow-fork-mode child' -ex run -ex bt --args playtest ...\n");
+    fmt::print(stderr,
+               "  for a stack: gdb -batch -ex 'set follow-fork-mode child' -ex run -ex bt --args playtest ...\n");
 }
 
 }  // namespace
@@ -63,6 +64,8 @@ void Supervisor::dieAndRestart() {
     ::_exit(restartStatus);
 }
 
-void Supervisor::heartbeat() { ::alarm(hangSeconds); }
+void Supervisor::heartbeat() {
+    ::alarm(hangSeconds);
+}
 
 }  // namespace vesper

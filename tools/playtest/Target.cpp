@@ -31,11 +31,17 @@ bool hasNames(const Object& object, std::string_view names) {
 
 }  // namespace
 
-Target Target::named(std::string names) { return {Kind::Name, std::move(names)}; }
+Target Target::named(std::string names) {
+    return {Kind::Name, std::move(names)};
+}
 
-Target Target::showing(std::string text) { return {Kind::Text, std::move(text)}; }
+Target Target::showing(std::string text) {
+    return {Kind::Text, std::move(text)};
+}
 
-Target Target::at(Vec2 point) { return {Kind::Point, {}, point}; }
+Target Target::at(Vec2 point) {
+    return {Kind::Point, {}, point};
+}
 
 Target Target::parse(const ScriptWord& word) {
     if (word.quoted) return showing(word.text);

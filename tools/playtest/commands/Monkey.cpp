@@ -79,6 +79,8 @@ void monkey(Driver& driver, const ScriptLine& line) {
 
 }  // namespace
 
-Commands monkeyCommands() { return {{"monkey FRAMES", monkey}}; }
+Commands monkeyCommands() {
+    return {{"monkey FRAMES", monkey}};
+}
 
 }  // namespace vesper

@@ -36,7 +36,8 @@ template <class Record, class Field>
 void awaitRecord(Driver& driver, const ScriptLine& line, std::vector<Record>& records, Field field) {
     const std::string wanted = line.textFrom(0);
     const auto find = [&] {
-        return std::ranges::find_if(records, [&](const std::string& text) { return text.find(wanted) != text.npos; }, field);
+        return std::ranges::find_if(
+            records, [&](const std::string& text) { return text.find(wanted) != text.npos; }, field);
     };
     const auto explain = [&] {
         std::string seen;

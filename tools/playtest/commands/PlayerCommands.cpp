@@ -11,7 +11,9 @@ Target objectTarget(const ScriptLine& line) {
     return target;
 }
 
-double limitOf(const ScriptLine& line) { return line.arguments.size() > 1 ? line.numberAt(1) : Driver::defaultLimit; }
+double limitOf(const ScriptLine& line) {
+    return line.arguments.size() > 1 ? line.numberAt(1) : Driver::defaultLimit;
+}
 
 void await(Driver& driver, const ScriptLine& line) {
     const Target target = objectTarget(line);
@@ -32,17 +34,25 @@ void awaitScene(Driver& driver, const ScriptLine& line) {
     driver.waitUntil([&] { return world.sceneName() == name && driver.game().takesInput(); }, explain, limitOf(line));
 }
 
-void tap(Driver& driver, const ScriptLine& line) { driver.tap(Target::parse(line.word(0))); }
+void tap(Driver& driver, const ScriptLine& line) {
+    driver.tap(Target::parse(line.word(0)));
+}
 
-void hold(Driver& driver, const ScriptLine& line) { driver.hold(Target::parse(line.word(0)), line.numberAt(1)); }
+void hold(Driver& driver, const ScriptLine& line) {
+    driver.hold(Target::parse(line.word(0)), line.numberAt(1));
+}
 
 void drag(Driver& driver, const ScriptLine& line) {
     driver.drag(Target::parse(line.word(0)), Vec2(line.numberAt(1), line.numberAt(2)));
 }
 
-void back(Driver& driver, const ScriptLine& /*line*/) { driver.back(); }
+void back(Driver& driver, const ScriptLine& /*line*/) {
+    driver.back();
+}
 
-void wait(Driver& driver, const ScriptLine& line) { driver.wait(line.numberAt(0)); }
+void wait(Driver& driver, const ScriptLine& line) {
+    driver.wait(line.numberAt(0));
+}
 
 }  // namespace
 

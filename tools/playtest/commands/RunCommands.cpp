@@ -6,11 +6,17 @@
 namespace vesper {
 namespace {
 
-void moveClock(Driver& driver, const ScriptLine& line) { driver.game().progress().wallSeconds += line.numberAt(0); }
+void moveClock(Driver& driver, const ScriptLine& line) {
+    driver.game().progress().wallSeconds += line.numberAt(0);
+}
 
-void dump(Driver& /*driver*/, const ScriptLine& /*line*/) { fmt::print("{}", dumpScreen()); }
+void dump(Driver& /*driver*/, const ScriptLine& /*line*/) {
+    fmt::print("{}", dumpScreen());
+}
 
-void shot(Driver& driver, const ScriptLine& line) { driver.game().screenshot(line.word(0).text); }
+void shot(Driver& driver, const ScriptLine& line) {
+    driver.game().screenshot(line.word(0).text);
+}
 
 void restart(Driver& driver, const ScriptLine& /*line*/) {
     const bool hasRestarted = driver.game().progress().workDone++ > 0;
@@ -21,7 +27,9 @@ void awaitQuit(Driver& driver, const ScriptLine& /*line*/) {
     driver.waitUntil([&] { return driver.game().hasQuit(); }, [] { return "the game is still running"; });
 }
 
-void allow(Driver& driver, const ScriptLine& line) { driver.game().allowErrors(line.textFrom(0)); }
+void allow(Driver& driver, const ScriptLine& line) {
+    driver.game().allowErrors(line.textFrom(0));
+}
 
 void save(Driver& driver, const ScriptLine& line) {
     constexpr const char* names[] = {"PlayData.sav", "DungeonPlayData.sav"};
@@ -30,7 +38,8 @@ void save(Driver& driver, const ScriptLine& line) {
     const std::string folder = files.directory(AppDirectory::Files).value() + "/save/";
     files.removeDirectory(folder);
     for (std::size_t i = 0; i < line.arguments.size(); ++i) {
-        if (!files.copy(line.pathAt(i), folder + names[i])) throw PlaytestFailure("cannot read " + line.pathAt(i).string());
+        if (!files.copy(line.pathAt(i), folder + names[i]))
+            throw PlaytestFailure("cannot read " + line.pathAt(i).string());
     }
 }
 

@@ -27,7 +27,8 @@ private:
 };
 
 void fill(void* mixer, Uint8* bytes, int count) {
-    static_cast<Mixer*>(mixer)->render({reinterpret_cast<float*>(bytes), static_cast<std::size_t>(count) / sizeof(float)});
+    static_cast<Mixer*>(mixer)->render(
+        {reinterpret_cast<float*>(bytes), static_cast<std::size_t>(count) / sizeof(float)});
 }
 
 }  // namespace
@@ -52,7 +53,9 @@ AudioDevice::AudioDevice(Mixer& mixer) : _mixer(mixer) {
     setPaused(false);
 }
 
-AudioDevice::~AudioDevice() { close(); }
+AudioDevice::~AudioDevice() {
+    close();
+}
 
 void AudioDevice::setPaused(bool paused) {
     if (_device != 0) SDL_PauseAudioDevice(_device, paused ? 1 : 0);

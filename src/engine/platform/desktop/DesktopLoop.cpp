@@ -12,9 +12,13 @@ constexpr double videoFrameSeconds = 1.0 / 30;
 /// While frames race to finish a load, drawing each of them would only slow it down.
 constexpr double loadingShowSeconds = 1.0 / Engine::defaultFrameRate;
 
-std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point now() {
+    return std::chrono::steady_clock::now();
+}
 
-double secondsOf(std::chrono::duration<double> duration) { return duration.count(); }
+double secondsOf(std::chrono::duration<double> duration) {
+    return duration.count();
+}
 
 }  // namespace
 
@@ -24,7 +28,9 @@ DesktopLoop::DesktopLoop(DesktopPlatform& platform, Engine& engine)
     fitScreen();
 }
 
-DesktopLoop::~DesktopLoop() { _engine.get<Renderer>().setOutput(nullptr); }
+DesktopLoop::~DesktopLoop() {
+    _engine.get<Renderer>().setOutput(nullptr);
+}
 
 void DesktopLoop::run() {
     Time frameStart = now();

@@ -80,7 +80,9 @@ void Overlay::drawVideoCard(DrawList& list, const SystemTexts& texts, float prog
     drawText(list, texts.skipVideo, bodySize, skipButton, paper);
 }
 
-bool Overlay::isOnSkipButton(Vec2 point, Vec2 screenSize) { return toScreen(screenSize).bounds(skipButton).contains(point); }
+bool Overlay::isOnSkipButton(Vec2 point, Vec2 screenSize) {
+    return toScreen(screenSize).bounds(skipButton).contains(point);
+}
 
 const Font& Overlay::font() {
     if (!_font) _font = engine().get<Storage>().find<Font>(systemFont);

@@ -14,9 +14,13 @@ constexpr ScreenSize smallestWindow{180, 320};
 /// Leaves room for the title bar.
 constexpr double shareOfDesktop = 0.92;
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
-int widestFor(int height) { return (height * 9 + 8) / 16; }
+int widestFor(int height) {
+    return (height * 9 + 8) / 16;
+}
 
 bool isSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -43,7 +47,8 @@ ScreenSize sizeThatFitsDesktop() {
 
 struct Window::Video {
     explicit Video(const std::string& drivers) {
-        if (drivers.empty()) throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        if (drivers.empty())
+            throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -66,7 +71,8 @@ Window::~Window() = default;
 void Window::open(ScreenSize size) {
     // Asking for OpenGL now spares SDL from closing the window and opening another for the renderer.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    _window.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (!_window) fail("Cannot open a window");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
     if (!_renderer) fail("Cannot draw in the window");
@@ -89,7 +95,9 @@ ScreenSize Window::screenSize() const {
     return {std::min(pixels.width, widestFor(pixels.height)), pixels.height};
 }
 
-void Window::present() { SDL_RenderPresent(_renderer.get()); }
+void Window::present() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 std::optional<WindowEvent> Window::nextEvent(double seconds) {
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::ceil(std::max(seconds, 0.0) * 1000));
