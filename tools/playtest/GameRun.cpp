@@ -2,6 +2,7 @@
 
 #include "GameTypes.h"
 #include "Launch.h"
+#include "app/scenes/AbstractScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -76,8 +77,10 @@ bool GameRun::hasQuit() const {
 }
 
 bool GameRun::takesInput() const {
-    // WIRE(app): also ask the scene's AbstractScene::checkInteractable(), where there is such a component
-    return !_engine->world().isLoadingScene();
+    const World& world = _engine->world();
+    const Ref<AbstractScene> scene = world.findComponent<AbstractScene>();
+    // Not the scene's own override, which may also say no while one of its dialogs takes the input.
+    return !world.isLoadingScene() && (!scene || scene->AbstractScene::checkInteractable());
 }
 
 std::uint64_t GameRun::seed() const {
