@@ -80,7 +80,7 @@ void DesktopLoop::sendToGame(const WindowEvent& event) {
 
 void DesktopLoop::sendToVideo(const WindowEvent& event) {
     const bool pressesSkip = event.type == WindowEvent::Type::PointerDown &&
-                             Overlay::isOnSkipButton({event.x, event.y}, _engine.screenSize());
+                             SystemOverlay::isOnSkipButton({event.x, event.y}, _engine.screenSize());
     if (pressesSkip || event.type == WindowEvent::Type::Back) _platform.placementAds().skip();
 }
 

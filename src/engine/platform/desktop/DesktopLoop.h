@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/desktop/AudioDevice.h"
-#include "engine/platform/desktop/Overlay.h"
+#include "engine/platform/desktop/SystemOverlay.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/SdlBackend.h"
 
@@ -40,7 +40,7 @@ private:
     Window _window;
     SdlBackend _backend{&_window.renderer()};
     AudioDevice _audio;
-    Overlay _overlay;
+    SystemOverlay _overlay;
     Vec2 _pointer{-1};
     Time _lastShown;
 };

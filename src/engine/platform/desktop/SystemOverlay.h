@@ -12,7 +12,7 @@ class Font;
 struct SystemTexts;
 
 /// Draws what a phone's own system would put over the game: the toast and the rewarded video.
-class Overlay {
+class SystemOverlay {
 public:
     void drawToast(DrawList& list, const std::string& text);
     /// `progress` runs from 0 to 1.

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/Overlay.h"
+#include "engine/platform/desktop/SystemOverlay.h"
 
 #include "engine/platform/desktop/SystemTexts.h"
 #include "engine/render/DrawList.h"
@@ -58,7 +58,7 @@ void drawRounded(DrawList& list, const Rect& area, Color color) {
 
 }  // namespace
 
-void Overlay::drawToast(DrawList& list, const std::string& text) {
+void SystemOverlay::drawToast(DrawList& list, const std::string& text) {
     const TextStyle style = centred(bodySize);
     const Paragraphs paragraphs(text, font(), false);
     const float width = std::min(std::ceil(preferredTextWidth(paragraphs, style)), toastWidestText);
@@ -70,7 +70,7 @@ void Overlay::drawToast(DrawList& list, const std::string& text) {
     drawText(list, text, bodySize, box, well);
 }
 
-void Overlay::drawVideoCard(DrawList& list, const SystemTexts& texts, float progress) {
+void SystemOverlay::drawVideoCard(DrawList& list, const SystemTexts& texts, float progress) {
     list.begin(engine().screenSize(), well);
     drawRounded(list, card, panel);
     drawText(list, texts.videoPlaceholder, titleSize, cardTitle, gold);
@@ -80,17 +80,17 @@ void Overlay::drawVideoCard(DrawList& list, const SystemTexts& texts, float prog
     drawText(list, texts.skipVideo, bodySize, skipButton, paper);
 }
 
-bool Overlay::isOnSkipButton(Vec2 point, Vec2 screenSize) {
+bool SystemOverlay::isOnSkipButton(Vec2 point, Vec2 screenSize) {
     return toScreen(screenSize).bounds(skipButton).contains(point);
 }
 
-const Font& Overlay::font() {
+const Font& SystemOverlay::font() {
     if (!_font) _font = engine().get<Storage>().find<Font>(systemFont);
     if (!_font) throw StorageError("the system font is missing");
     return *_font;
 }
 
-void Overlay::drawText(DrawList& list, const std::string& text, int size, const Rect& box, Color color) {
+void SystemOverlay::drawText(DrawList& list, const std::string& text, int size, const Rect& box, Color color) {
     const Affine placement = toScreen(list.screenSize());
     const TextLayout layout = layOutText(Paragraphs(text, font(), false), font(), centred(size), box, color);
     Mesh mesh;
