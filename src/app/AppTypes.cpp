@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 #include "app/AppInfo.h"
+#include "app/scenes/AdsTestScene.h"
 #include "app/scenes/InitScene.h"
 #include "app/scenes/TitleScene.h"
 #include "app/util/ParameterAutoRecoverer.h"
@@ -8,7 +9,7 @@ namespace vesper {
 
 void registerAppTypes(TypeRegistry& types) {
     types.dataAssets<AppInfo>();
-    types.components<InitScene, TitleScene, ParameterAutoRecoverer>();
+    types.components<AbstractScene, InitScene, TitleScene, AdsTestScene, ParameterAutoRecoverer>();
     types.handler("onTapStart", &TitleScene::onTapStart);
     types.handler("onClickClearCache", &TitleScene::onClickClearCache);
     types.handler("onClickLanguages", &TitleScene::onClickLanguages);
