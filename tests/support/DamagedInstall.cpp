@@ -7,7 +7,14 @@ namespace vesper {
 
 DamagedInstall::DamagedInstall(const std::string& assetsFolder, const std::string& bundle) {
     namespace fs = std::filesystem;
-    fs::copy(assetsFolder, folder(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assetsFolder)) {
+        const fs::path mirrored = folder() / entry.path().lexically_relative(assetsFolder);
+        if (entry.is_directory()) {
+            fs::create_directory(mirrored);
+        } else {
+            fs::create_symlink(entry.path(), mirrored);
+        }
+    }
 
     const fs::path damaged = fs::path(folder()) / "AssetBundles" / bundle;
     if (!fs::remove(damaged)) throw std::invalid_argument("there is no bundle named " + bundle);
