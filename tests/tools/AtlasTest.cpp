@@ -32,7 +32,7 @@ TEST(Atlas, TrimmedPicturesAreDrawnInPlaceAndDoNotBleed) {
         picture("Full", "ui", 8, R"(<rect width="8" height="8" fill="#0f0"/>)"), picture("Blank", "ui", 50)};
     PackedSheet packed = packSheet(planSheets(pictures).at(0));
     ASSERT_EQ(packed.pages.size(), 1u);
-    EXPECT_LT(packed.pages[0].pixels.height, 50);
+    EXPECT_LT(packed.pages[0].pixels.height, pictures[0].height);
 
     Mesh mesh;
     packed.sprites[0].sprite.addQuad(mesh, {0, 0, 100, 100}, {});

@@ -6,8 +6,8 @@
 namespace vesper {
 namespace {
 
-/// Bilinear filtering starts to skip texels at two to the pixel; the smaller copy takes over a little before.
-constexpr float maxTexelsPerPixel = 1.75f;
+/// Bilinear filtering starts to skip texels beyond two to the pixel; short of that it is the sharper choice.
+constexpr float maxTexelsPerPixel = 2.1f;
 
 Color32 premultiply(Color32 color, Color tint, Blend blend) {
     const float alpha = clamp01(tint.a) * static_cast<float>(color.a) / 255;

@@ -50,8 +50,4 @@ Pixels OffscreenTarget::draw(const DrawList& list) {
     return pixels;
 }
 
-const SdlBackend& OffscreenTarget::backend() const {
-    return _device->backend;
-}
-
 }  // namespace vesper

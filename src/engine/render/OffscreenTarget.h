@@ -7,7 +7,6 @@
 namespace vesper {
 
 class DrawList;
-class SdlBackend;
 
 /// Draws lists into memory. It starts SDL's display-less video driver unless video is running already.
 class OffscreenTarget {
@@ -17,8 +16,6 @@ public:
     ~OffscreenTarget();
 
     Pixels draw(const DrawList& list);
-
-    const SdlBackend& backend() const;
 
 private:
     struct Device;

@@ -36,6 +36,27 @@ Pixels halved(Pixels source) {
     return result;
 }
 
+void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
+    const SDL_Rect area{0, top, rows.width, rows.height};
+    SDL_UpdateTexture(texture, &area, rows.data.data(), rows.width * bytesPerPixel);
+}
+
+std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
+    std::vector<sdl::Owned<SDL_Texture>> levels;
+    Pixels pixels = premultiplied(source, {0, source.height});
+    for (int level = 0; level <= reductions; ++level) {
+        if (level > 0) pixels = halved(std::move(pixels));
+        levels.push_back(sdl::own(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
+            "cannot make a texture"));
+        SDL_Texture* texture = levels.back().get();
+        SDL_SetTextureBlendMode(texture, premultipliedBlend());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        copyRows(texture, pixels, 0);
+    }
+    return levels;
+}
+
 SDL_Rect toPixels(const Rect& area, float screenHeight) {
     const int left = roundTo(area.left());
     const int top = roundTo(screenHeight - area.top());
@@ -47,7 +68,8 @@ SDL_Rect toPixels(const Rect& area, float screenHeight) {
 struct SdlBackend::Upload {
     std::weak_ptr<Texture> source;
     std::size_t revision = 0;
-    sdl::Owned<SDL_Texture> texture;
+    /// The full size, then each half of the one before.
+    std::vector<sdl::Owned<SDL_Texture>> levels;
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -86,8 +108,8 @@ bool SdlBackend::draw(const DrawList& list, int left, int top) {
 
 bool SdlBackend::hasEditedTexture(const DrawList& list) const {
     return std::ranges::any_of(list.batches(), [this](const DrawList::Batch& batch) {
-        const auto found = _uploads.find({batch.texture.get(), batch.reduction});
-        return batch.texture && found != _uploads.end() && found->second->revision != batch.texture->revision();
+        const auto found = _uploads.find(batch.texture.get());
+        return found != _uploads.end() && found->second->revision != batch.texture->revision();
     });
 }
 
@@ -95,36 +117,28 @@ void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
     static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
     const SDL_Rect clip = toPixels(batch.clip, list.screenSize().y);
     if (SDL_RectEmpty(&clip)) return;
-    SDL_Texture* texture = batch.texture ? upload(batch) : nullptr;
+    SDL_Texture* texture = batch.texture ? textureFor(batch) : nullptr;
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.points()[batch.firstPoint]),
                        batch.pointCount, &list.indices()[batch.firstIndex], batch.indexCount);
 }
 
-SDL_Texture* SdlBackend::upload(const DrawList::Batch& batch) {
+SDL_Texture* SdlBackend::textureFor(const DrawList::Batch& batch) {
     const Texture& source = *batch.texture;
-    const std::pair key{&source, batch.reduction};
-    const auto found = _uploads.find(key);
-    Upload* upload = found == _uploads.end() ? nullptr : found->second.get();
-    if (upload && upload->revision == source.revision()) return upload->texture.get();
+    std::unique_ptr<Upload>& upload = _uploads[&source];
+    if (!upload) upload = std::make_unique<Upload>(Upload{.source = batch.texture});
 
-    const bool inPart = upload && batch.reduction == 0;
-    const Texture::Rows rows = inPart ? source.rowsEditedSince(upload->revision) : Texture::Rows{0, source.height()};
-    Pixels pixels = premultiplied(*source.pixels(), rows);
-    for (int i = 0; i < batch.reduction; ++i) pixels = halved(std::move(pixels));
-
-    if (!upload) {
-        auto texture = sdl::own(
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
-            "cannot make a texture");
-        SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        upload = (_uploads[key] = std::make_unique<Upload>(batch.texture, 0, std::move(texture))).get();
+    const bool isEdited = upload->revision != source.revision();
+    if (std::ssize(upload->levels) <= batch.reduction || (isEdited && upload->levels.size() > 1)) {
+        // Decoding is the slow part, so a stored texture gets all its levels from one.
+        const int reductions = source.isStored() ? DrawList::maxReduction : batch.reduction;
+        upload->levels = makeLevels(_renderer, *source.pixels(), reductions);
+    } else if (isEdited) {
+        const Texture::Rows rows = source.rowsEditedSince(upload->revision);
+        copyRows(upload->levels.front().get(), premultiplied(*source.pixels(), rows), rows.begin);
     }
-    const SDL_Rect area{0, rows.begin, pixels.width, pixels.height};
-    SDL_UpdateTexture(upload->texture.get(), &area, pixels.data.data(), pixels.width * bytesPerPixel);
     upload->revision = source.revision();
-    return upload->texture.get();
+    return upload->levels[batch.reduction].get();
 }
 
 }  // namespace vesper

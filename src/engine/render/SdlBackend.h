@@ -35,11 +35,11 @@ private:
     struct Upload;
 
     bool hasEditedTexture(const DrawList& list) const;
-    SDL_Texture* upload(const DrawList::Batch& batch);
+    SDL_Texture* textureFor(const DrawList::Batch& batch);
     void drawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     SDL_Renderer* _renderer;
-    std::map<std::pair<const Texture*, int>, std::unique_ptr<Upload>> _uploads;
+    std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
     DrawList _drawn;
     bool _valid = false;
 };

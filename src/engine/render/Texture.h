@@ -30,6 +30,7 @@ public:
     int width() const;
     int height() const;
 
+    bool isStored() const { return !_pixels; }
     /// A stored texture is decoded anew by every call.
     std::shared_ptr<const Pixels> pixels() const;
     std::string encodePng() const { return pixels()->encodePng(); }

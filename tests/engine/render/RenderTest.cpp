@@ -113,6 +113,18 @@ TEST(DrawLists, FineDetailDrawnSmallIsAveraged) {
     EXPECT_NEAR(OffscreenTarget().draw(list).at(8, 8).r, 64, 3);
 }
 
+TEST(DrawLists, EditedRowsOfATextureReachTheScreen) {
+    const auto texture = std::make_shared<Texture>(Pixels(8, 8, red));
+    DrawList list;
+    list.begin({8, 8}, Color::black());
+    list.add(quad({0, 0, 8, 8}), texture, {});
+    OffscreenTarget target;
+    target.draw(list);
+    texture->edit({5, 6}).at(0, 5) = green;
+    texture->edit({2, 3}).at(1, 2) = blue;
+    EXPECT_EQ(target.draw(list).data, texture->pixels()->data);
+}
+
 TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     const OffscreenTarget startsVideo;
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(SDL_CreateWindow("", 0, 0, 16, 16, 0),

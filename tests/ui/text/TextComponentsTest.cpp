@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 #include "assets/locale/I18N.h"
 #include "engine/core/JsonFields.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -16,7 +17,7 @@ namespace {
 
 class TextComponents : public EngineTest {
 protected:
-    TextComponents() : EngineTest(registerGameTypes) { canvas->add<Canvas>(); }
+    TextComponents() : EngineTest(registerGameTypes, "test-assets") { canvas->add<Canvas>(); }
 
     /// Its origin is the top-left corner of its box.
     Ref<TextCustom> addText(AssetPtr<Font> font, std::string content, int size = 10) {
