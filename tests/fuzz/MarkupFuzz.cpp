@@ -1,12 +1,12 @@
 // No text, in any box and with any settings, may take the markup readers or the layouts out of bounds.
 
+#include "engine/core/Log.h"
 #include "engine/platform/testing/TestPlatform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/core/Log.h"
 #include "ui/text/GridFont.h"
 #include "ui/text/TextCustom.h"
 

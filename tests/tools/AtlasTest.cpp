@@ -11,11 +11,12 @@ namespace vesper::bake {
 namespace {
 
 Picture picture(std::string name, std::string group, int size, std::string_view body = {}) {
-    return {.name = std::move(name),
-            .group = std::move(group),
-            .svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">{1}</svg>)", size, body),
-            .width = size,
-            .height = size};
+    return {
+        .name = std::move(name),
+        .group = std::move(group),
+        .svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">{1}</svg>)", size, body),
+        .width = size,
+        .height = size};
 }
 
 TEST(Atlas, GroupsShareSheetsAndLargePicturesStandAlone) {

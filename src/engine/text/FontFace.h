@@ -10,8 +10,8 @@
 
 namespace vesper {
 
-/// One typeface of a font file. The file is opened on first use, so an idle fallback costs nothing; every
-/// operation throws `StorageError` when it cannot be. Faces share no state, and each may have its own thread.
+/// One typeface of a font file. The file is opened on first use, and every operation throws `StorageError` when it
+/// cannot be.
 class FontFace {
 public:
     /// Coverage, top row first. `left` and `top` place its corner, from the start of the baseline.

@@ -5,8 +5,6 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/StoredFont.h"
 
-#include <filesystem>
-
 namespace vesper {
 namespace {
 
@@ -18,9 +16,10 @@ struct OpenFaces {
 std::shared_ptr<FontFace> openFace(const StoredFont::Face& stored) {
     std::shared_ptr<FontFace>& face = engine().get<OpenFaces>().faces[{stored.file, stored.index}];
     if (face) return face;
-    const std::string file = engine().get<Storage>().root() + "/" + stored.file;
-    if (!std::filesystem::is_regular_file(file)) throw StorageError("the font " + file + " is missing");
-    return face = std::make_shared<FontFace>(file, stored.index);
+    auto opened = std::make_shared<FontFace>(engine().get<Storage>().root() + "/" + stored.file, stored.index);
+    // A damaged file is found here, where loading can fail cleanly, and not in the middle of a layout.
+    opened->advance(U' ');
+    return face = std::move(opened);
 }
 
 AssetPtr<> loadFont(const AssetSource& source) {

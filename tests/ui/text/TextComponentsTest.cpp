@@ -126,7 +126,8 @@ TEST_F(TextComponents, OwnValuesHoldOverThePresetAndThePresetOverTheText) {
 }
 
 TEST_F(TextComponents, PictureNumbersKeepTheirNewestImagesAndShareTheirColour) {
-    const auto number = engine().get<Storage>().find<Template>("TestNumber")->instantiate(canvas)->get<NumberImageText>();
+    const auto number =
+        engine().get<Storage>().find<Template>("TestNumber")->instantiate(canvas)->get<NumberImageText>();
     number->setValue(-12);
     step();
     const auto images = number->object().getAllInChildren<Image>();
