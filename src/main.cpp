@@ -10,12 +10,14 @@
 
 #include <csignal>
 #include <random>
+#include <thread>
 
 namespace vesper {
 namespace {
 
 constexpr int failureStatus = 1;
 constexpr int usageStatus = 2;
+constexpr std::chrono::seconds messageBoxTime(10);
 
 struct Flags {
     Settings settings;
@@ -60,10 +62,17 @@ void play(const Flags& flags) {
     if (!platform.preferences().save()) logWarning("The preferences could not be saved");
 }
 
-void report(std::string message) {
+/// Tells the user, and gives `status` back.
+int report(std::string message, int status) {
     std::ranges::replace(message, '\n', ' ');
     fmt::print(stderr, "vesperlock: {}\n", message);
+    // With nobody there to close the box, whatever started the game would wait for good.
+    std::thread([status] {
+        std::this_thread::sleep_for(messageBoxTime);
+        std::_Exit(status);
+    }).detach();
     Window::showError(message);
+    return status;
 }
 
 }  // namespace
@@ -82,10 +91,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const CLI::ParseError& error) {
-        report(std::string(error.what()) + " (see --help)");
-        return usageStatus;
+        return report(std::string(error.what()) + " (see --help)", usageStatus);
     } catch (const std::exception& error) {
-        report(error.what());
-        return failureStatus;
+        return report(error.what(), failureStatus);
     }
 }
