@@ -1,7 +1,11 @@
 #include "GameTypes.h"
+#include "data/runtime/DataManager.h"
 
 namespace vesper {
 
-void registerDataTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerDataTypes(TypeRegistry& types) {
+    types.components<DataManager>();
+    types.dataAssets<SystemMasterDataContainer, PlayerSpecMasterDataContainer, MagicSpecMasterDataContainer, PresentMasterDataContainer, EnemyMasterDataContainer, EventCharacterMasterDataContainer, QuestEventMasterDataContainer, QuestMasterDataContainer, TarotMasterDataContainer, ProgressMasterDataContainer, EndingMasterDataContainer, IAPMasterDataContainer, NoticeMasterDataContainer, CharacterDifferenceMasterDataContainer>();
+}
 
 }  // namespace vesper

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "assets/locale/LocaleCategory.h"
+#include "assets/locale/LocaleData.h"
 
 #include <string>
 #include <string_view>
 
 namespace vesper {
 
-class LocaleData;
 class LocaleReferenceData;
 
 /// The base of what `DataManager` builds from rows. Rows hold only the keys of their texts, which are looked up at

@@ -10,9 +10,7 @@ namespace vesper {
 std::string MedalData::replaceText(LocaleCategory category, std::string_view key) const {
     const std::optional<std::string> found = locale().getText(category, key);
     if (!found) return "-";
-    LocaleDictionary values;
-    values.add("name", localeRef().getCharacterName(effectTarget()));
-    values.add("value", std::to_string(increaseRate()));
+    const LocaleDictionary values{{"name", localeRef().getCharacterName(effectTarget())}, {"value", increaseRate()}};
     return StringExtension::formatByName(*found, values);
 }
 

@@ -58,7 +58,7 @@ bool QuestData::appeared() const {
 
 bool QuestData::completed() const { return playData().questCompletions().isCompleted(key()); }
 
-bool QuestData::enabledCurrentLanguage() const { return isEnableRegion(I18N::toLanguageCode(I18N::applicationLanguage()).value_or("")); }
+bool QuestData::enabledCurrentLanguage() const { return isEnableRegion(I18N::toLanguageCode(I18N::applicationLanguage())); }
 
 bool QuestData::isEnableRegion(std::string_view langCode) const {
     const std::vector<std::string> codes = _master->regionLanguageCodes();
