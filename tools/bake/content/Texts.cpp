@@ -1,3 +1,4 @@
+#include "assets/locale/LocaleData.h"
 #include "bake/Steps.h"
 #include "bake/content/Tables.h"
 
@@ -91,6 +92,12 @@ void bakeTexts(Bake& bake) {
 
     std::map<std::string, std::vector<const LocaleText*>> byName;
     std::map<std::pair<std::string, std::string>, Json::List> rowsByAsset;
+    // The game loads every category, also one that has no texts.
+    for (const std::string_view language : languages) {
+        for (const std::string_view category : EnumTable::of<LocaleCategory>().names()) {
+            rowsByAsset[{std::string(language), std::string(category)}];
+        }
+    }
     for (const LocaleText& text : bake.texts) {
         byName[text.category + ":" + text.key].push_back(&text);
         rowsByAsset[{text.language, text.category}].emplace_back(Json::Members{{"key", text.key}, {"text", text.text}});
