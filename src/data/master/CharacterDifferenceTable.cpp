@@ -5,38 +5,44 @@
 namespace vesper {
 
 void CharacterDifferenceMasterData::fields(Fields& f) {
-f("typeString", typeString);
-f("scale", scale);
-f("baseX", baseX);
-f("baseY", baseY);
-f("width", width);
-f("height", height);
+    f("typeString", typeString);
+    f("scale", scale);
+    f("baseX", baseX);
+    f("baseY", baseY);
+    f("width", width);
+    f("height", height);
 }
 
 void CharacterDifferenceMasterDataList::fields(Fields& f) {
-f("differences", differences);
+    f("differences", differences);
 }
 
-AbstractMasterData::Children CharacterDifferenceMasterDataList::children() { return childrenOf(differences); }
+AbstractMasterData::Children CharacterDifferenceMasterDataList::children() {
+    return childrenOf(differences);
+}
 
 void CharacterFaceMasterData::fields(Fields& f) {
-f("typeString", typeString);
-f("damagedString", damagedString);
+    f("typeString", typeString);
+    f("damagedString", damagedString);
 }
 
 void CharacterFaceMasterDataList::fields(Fields& f) {
-f("faces", faces);
+    f("faces", faces);
 }
 
-AbstractMasterData::Children CharacterFaceMasterDataList::children() { return childrenOf(faces); }
+AbstractMasterData::Children CharacterFaceMasterDataList::children() {
+    return childrenOf(faces);
+}
 
 void CharacterDifferenceMasterDataContent::fields(Fields& f) {
-f("face", face);
-f("battle", battle);
-f("faceSpecification", faceSpecification);
+    f("face", face);
+    f("battle", battle);
+    f("faceSpec", faceSpec);
 }
 
-AbstractMasterData::Children CharacterDifferenceMasterDataContent::children() { return childrenOf(face, battle, faceSpecification); }
+AbstractMasterData::Children CharacterDifferenceMasterDataContent::children() {
+    return childrenOf(face, battle, faceSpec);
+}
 
 const CharacterDifferenceMasterData* CharacterDifferenceMasterDataList::get(MagicType type) const {
     const auto found = std::ranges::find(differences, type, &CharacterDifferenceMasterData::type);

@@ -15,12 +15,9 @@ struct Element {
 };
 
 constexpr Element elements[] = {
-    {ElementType::None, std::nullopt, "element_none"},
-    {ElementType::Fire, ElementType::Water, "element_fire"},
-    {ElementType::Water, ElementType::Wind, "element_water"},
-    {ElementType::Wind, ElementType::Fire, "element_wind"},
-    {ElementType::Light, ElementType::Dark, "element_light"},
-    {ElementType::Dark, ElementType::Light, "element_dark"},
+    {ElementType::None, std::nullopt, "element_none"},        {ElementType::Fire, ElementType::Water, "element_fire"},
+    {ElementType::Water, ElementType::Wind, "element_water"}, {ElementType::Wind, ElementType::Fire, "element_wind"},
+    {ElementType::Light, ElementType::Dark, "element_light"}, {ElementType::Dark, ElementType::Light, "element_dark"},
 };
 
 Element findElement(ElementType type) {
@@ -45,20 +42,30 @@ bool compare(EnemyBranchOperator op, Number lhs, Number rhs) {
 
 }  // namespace
 
-std::optional<ElementType> ElementTypeExtension::getWeakness(ElementType type) { return findElement(type).weakness; }
+std::optional<ElementType> ElementTypeExtension::getWeakness(ElementType type) {
+    return findElement(type).weakness;
+}
 
 ElementRelation ElementTypeExtension::getRelation(ElementType type, ElementType other) {
     if (getWeakness(other) == type) return ElementRelation::Advantage;
     return getWeakness(type) == other ? ElementRelation::Disadvantage : ElementRelation::Normal;
 }
 
-std::string ElementTypeExtension::getName(ElementType type) { return AbstractRuntimeData::text(LocaleCategory::System, findElement(type).nameKey); }
+std::string ElementTypeExtension::getName(ElementType type) {
+    return AbstractRuntimeData::text(LocaleCategory::System, findElement(type).nameKey);
+}
 
-bool CostumeTypeExtension::isAnotherColor(CostumeType costume) { return costume == CostumeType::ColorChange; }
+bool CostumeTypeExtension::isAnotherColor(CostumeType costume) {
+    return costume == CostumeType::ColorChange;
+}
 
-std::string CostumeTypeExtension::getBodyName(CostumeType costume) { return std::string(enumName(isAnotherColor(costume) ? costume : CostumeType::Normal)); }
+std::string CostumeTypeExtension::getBodyName(CostumeType costume) {
+    return std::string(enumName(isAnotherColor(costume) ? costume : CostumeType::Normal));
+}
 
-std::string CostumeTypeExtension::getCostumeName(CostumeType costume, EventCharacterType /*character*/) { return std::string(enumName(costume)); }
+std::string CostumeTypeExtension::getCostumeName(CostumeType costume, EventCharacterType /*character*/) {
+    return std::string(enumName(costume));
+}
 
 EnemyActionTarget EnemyActionTypeExtension::getDefaultTarget(EnemyActionType type) {
     using enum EnemyActionType;
@@ -66,18 +73,32 @@ EnemyActionTarget EnemyActionTypeExtension::getDefaultTarget(EnemyActionType typ
     return std::ranges::count(onSelf, type) > 0 ? EnemyActionTarget::Self : EnemyActionTarget::Player;
 }
 
-bool EnemyBranchOperatorExtension::evaluate(EnemyBranchOperator op, float lhs, float rhs) { return compare(op, lhs, rhs); }
+bool EnemyBranchOperatorExtension::evaluate(EnemyBranchOperator op, float lhs, float rhs) {
+    return compare(op, lhs, rhs);
+}
 
-bool EnemyBranchOperatorExtension::evaluate(EnemyBranchOperator op, uint32_t lhs, uint32_t rhs) { return compare(op, lhs, rhs); }
+bool EnemyBranchOperatorExtension::evaluate(EnemyBranchOperator op, uint32_t lhs, uint32_t rhs) {
+    return compare(op, lhs, rhs);
+}
 
-std::optional<FaceType> EventTypeExtension::toFace(EventType type) { return convertOrNull<FaceType>(type, facePrefix); }
+std::optional<FaceType> EventTypeExtension::toFace(EventType type) {
+    return convertOrNull<FaceType>(type, facePrefix);
+}
 
-bool EventTypeExtension::isFace(EventType type) { return toFace(type).has_value(); }
+bool EventTypeExtension::isFace(EventType type) {
+    return toFace(type).has_value();
+}
 
-EmotionType EventTypeExtension::toEmotion(EventType type) { return convert<EmotionType>(type, balloonPrefix); }
+EmotionType EventTypeExtension::toEmotion(EventType type) {
+    return convert<EmotionType>(type, balloonPrefix);
+}
 
-bool EventTypeExtension::isBalloon(EventType type) { return toEmotion(type) != EmotionType::None; }
+bool EventTypeExtension::isBalloon(EventType type) {
+    return toEmotion(type) != EmotionType::None;
+}
 
-bool EventTypeExtension::isAnimation(EventType type) { return enumName(type).starts_with(animationPrefix); }
+bool EventTypeExtension::isAnimation(EventType type) {
+    return enumName(type).starts_with(animationPrefix);
+}
 
 }  // namespace vesper

@@ -22,7 +22,16 @@ enum class MissionRewardType { Invalid, Present, Money };
 enum class ElementRelation { Normal, Advantage, Disadvantage };
 
 /// What a magic does besides its main effect.
-enum class MagicBonusType { None, StatusEffect, ExtendStatusEffect, ExtendBuff, ExtendDebuff, CancelStatusEffect, CancelBuff, CancelDebuff, };
+enum class MagicBonusType {
+    None,
+    StatusEffect,
+    ExtendStatusEffect,
+    ExtendBuff,
+    ExtendDebuff,
+    CancelStatusEffect,
+    CancelBuff,
+    CancelDebuff,
+};
 
 enum class MagicBonusTarget { Player, Enemy };
 
@@ -35,9 +44,44 @@ enum class FaceType { Normal, Smile, Surprised, Angry, Sad };
 enum class SpiritCharacterLayer { Body, Face, Costume };
 
 /// Saves store these by number.
-enum class TarotType { Invalid, TheFool, TheMagician, HighPriestess, TheEmpress, TheEmperor, TheHierophant, TheLovers, TheChariot, Strength, TheHermit, WheelOfFortune, Justice, TheHangetMan, Death, Temperance, TheDevil, TheTower, TheStar, TheMoon, TheSun, Judgement, TheWorld, };
+enum class TarotType {
+    Invalid,
+    TheFool,
+    TheMagician,
+    HighPriestess,
+    TheEmpress,
+    TheEmperor,
+    TheHierophant,
+    TheLovers,
+    TheChariot,
+    Strength,
+    TheHermit,
+    WheelOfFortune,
+    Justice,
+    TheHangetMan,
+    Death,
+    Temperance,
+    TheDevil,
+    TheTower,
+    TheStar,
+    TheMoon,
+    TheSun,
+    Judgement,
+    TheWorld,
+};
 
-enum class TarotEffectType { Union_Up, HP_Up, MP_Up, Agility_Up, Defence_Up, Magic_Attack_Up, Magic_Heal_Up, Magic_Agility_Up, Magic_Luck_Up, Magic_Duration_Up, };
+enum class TarotEffectType {
+    Union_Up,
+    HP_Up,
+    MP_Up,
+    Agility_Up,
+    Defence_Up,
+    Magic_Attack_Up,
+    Magic_Heal_Up,
+    Magic_Agility_Up,
+    Magic_Luck_Up,
+    Magic_Duration_Up,
+};
 
 /// `OrbUp` raises the money won.
 enum class MedalEffectType { None, LikabilityUp, OrbUp, ExpUp };
@@ -47,27 +91,165 @@ enum class ProgressEventType { Invalid, WorldMapBackground, RequireReview, JoinM
 /// `Quorvalin` is the maker's logo.
 enum class StaffType { Invalid, Person, TitleLogo, Quorvalin };
 
-enum class EnemyActionType { None, AttackHp, AttackHpRatio, AttackMpRatio, TensionUp, TensionDown, UnionUp, UnionDown, HealHpRatio, HealMpRatio, ClearStatusEffect, ClearBuff, ClearDebuff, Escape, ChangeElement, TearSpaceTime, };
+enum class EnemyActionType {
+    None,
+    AttackHp,
+    AttackHpRatio,
+    AttackMpRatio,
+    TensionUp,
+    TensionDown,
+    UnionUp,
+    UnionDown,
+    HealHpRatio,
+    HealMpRatio,
+    ClearStatusEffect,
+    ClearBuff,
+    ClearDebuff,
+    Escape,
+    ChangeElement,
+    TearSpaceTime,
+};
 
 /// `Self` is the acting enemy.
 enum class EnemyActionTarget { Player, Self };
 
-enum class EnemyActionAnimationType { None, Magic, Fight, KnockBack, JumpTwice, JumpSmall, JumpBig, LookAround, Shake, ShakeSmall, ShakeBig, Rotate, RotateTwice, SlipBack, RoundTrip, Present, Drink, Question, };
+enum class EnemyActionAnimationType {
+    None,
+    Magic,
+    Fight,
+    KnockBack,
+    JumpTwice,
+    JumpSmall,
+    JumpBig,
+    LookAround,
+    Shake,
+    ShakeSmall,
+    ShakeBig,
+    Rotate,
+    RotateTwice,
+    SlipBack,
+    RoundTrip,
+    Present,
+    Drink,
+    Question,
+};
 
 enum class EnemyActionReferenceType { Action, ActionGroup };
 
 /// What an enemy does when a branch holds.
 enum class EnemyBranchType { Break, Transition, Action, ActionGroup };
 
-enum class EnemyBranchConditionType { Invalid, Probability, FirstAction, FirstActionInState, EnemyHpRatio, EnemyHasStatusEffect, EnemyHasBuff, EnemyHasDebuff, PlayerHpRatio, PlayerMpRatio, PlayerHasStatusEffect, PlayerHasBuff, PlayerHasDebuff, LastAction, TotalActionCount, TotalActionCountInState, GroupOr, GroupAnd, };
+enum class EnemyBranchConditionType {
+    Invalid,
+    Probability,
+    FirstAction,
+    FirstActionInState,
+    EnemyHpRatio,
+    EnemyHasStatusEffect,
+    EnemyHasBuff,
+    EnemyHasDebuff,
+    PlayerHpRatio,
+    PlayerMpRatio,
+    PlayerHasStatusEffect,
+    PlayerHasBuff,
+    PlayerHasDebuff,
+    LastAction,
+    TotalActionCount,
+    TotalActionCountInState,
+    GroupOr,
+    GroupAnd,
+};
 
-enum class EnemyBranchOperator { Invalid, EqualTo, NotEqualTo, GreaterThan, GreaterThanOrEqualTo, LessThan, LessThanOrEqualTo, };
+enum class EnemyBranchOperator {
+    Invalid,
+    EqualTo,
+    NotEqualTo,
+    GreaterThan,
+    GreaterThanOrEqualTo,
+    LessThan,
+    LessThanOrEqualTo,
+};
 
 /// The commands of a story event. The Face_, Balloon_ and Animation_ families map to other enums by name.
-enum class EventType { Invalid, WaitForSeconds, Speak, PrepareToSpeak, SetBackground, SetForeground, ChangeBGM, SetToLeft, SetToRight, AppearFromLeft, AppearFromRight, EnterLeft, EnterRight, Exit, Escape, ReturnToReal, Face_Normal, Face_Smile, Face_Surprised, Face_Angry, Face_Sad, Balloon_Surprise, Balloon_Question, Balloon_SurprisedQuestion, Balloon_Anger, Balloon_Heart, Balloon_Shy, Balloon_Sweat, Balloon_Foggy, Balloon_Silent, Balloon_Happy, Balloon_Excite, Balloon_Sad, Balloon_Hard, Balloon_Shock, Balloon_Break, Balloon_Hurry, Balloon_Sleepy, Animation_Magic, Animation_Fight, Animation_KnockBack, Animation_JumpTwice, Animation_JumpSmall, Animation_JumpBig, Animation_LookAround, Animation_Shake, Animation_ShakeSmall, Animation_ShakeBig, Animation_Rotate, Animation_RotateTwice, Animation_SlipBack, Animation_RoundTrip, Animation_Present, Animation_Drink, Animation_Question, Infomation, Help, SkipSpawnEnemy, HideHud, Reset, Ending, };
+enum class EventType {
+    Invalid,
+    WaitForSeconds,
+    Speak,
+    PrepareToSpeak,
+    SetBackground,
+    SetForeground,
+    ChangeBGM,
+    SetToLeft,
+    SetToRight,
+    AppearFromLeft,
+    AppearFromRight,
+    EnterLeft,
+    EnterRight,
+    Exit,
+    Escape,
+    ReturnToReal,
+    Face_Normal,
+    Face_Smile,
+    Face_Surprised,
+    Face_Angry,
+    Face_Sad,
+    Balloon_Surprise,
+    Balloon_Question,
+    Balloon_SurprisedQuestion,
+    Balloon_Anger,
+    Balloon_Heart,
+    Balloon_Shy,
+    Balloon_Sweat,
+    Balloon_Foggy,
+    Balloon_Silent,
+    Balloon_Happy,
+    Balloon_Excite,
+    Balloon_Sad,
+    Balloon_Hard,
+    Balloon_Shock,
+    Balloon_Break,
+    Balloon_Hurry,
+    Balloon_Sleepy,
+    Animation_Magic,
+    Animation_Fight,
+    Animation_KnockBack,
+    Animation_JumpTwice,
+    Animation_JumpSmall,
+    Animation_JumpBig,
+    Animation_LookAround,
+    Animation_Shake,
+    Animation_ShakeSmall,
+    Animation_ShakeBig,
+    Animation_Rotate,
+    Animation_RotateTwice,
+    Animation_SlipBack,
+    Animation_RoundTrip,
+    Animation_Present,
+    Animation_Drink,
+    Animation_Question,
+    Infomation,
+    Help,
+    SkipSpawnEnemy,
+    HideHud,
+    Reset,
+    Ending,
+};
 
 /// The moment of a quest at which an event breaks into it.
-enum class SeamlessEventTiming { Invalid, Start, End, Battle_Start, Battle_Win, Battle_Lose, Action_Player, Action_Enemy, Tension, CoolDown, Reviving, Revived, };
+enum class SeamlessEventTiming {
+    Invalid,
+    Start,
+    End,
+    Battle_Start,
+    Battle_Win,
+    Battle_Lose,
+    Action_Player,
+    Action_Enemy,
+    Tension,
+    CoolDown,
+    Reviving,
+    Revived,
+};
 
 /// The control that the tutorial's spotlight points at.
 enum class TutorialGuideType { None, Cancel, Wand, Union, Magics, CoolDown, TensionMax };

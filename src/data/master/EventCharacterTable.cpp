@@ -6,20 +6,22 @@
 namespace vesper {
 
 void EventCharacterMasterData::fields(Fields& f) {
-f("typeString", typeString);
-f("name", name);
-f("sprite", sprite);
+    f("typeString", typeString);
+    f("name", name);
+    f("sprite", sprite);
 }
 
 void EventCharacterMasterData::onXmlDeserialized() {
-trimAscii(name, sprite);
+    trimAscii(name, sprite);
 }
 
 void EventCharacterMasterDataList::fields(Fields& f) {
-f("elements", elements);
+    f("elements", elements);
 }
 
-AbstractMasterData::Children EventCharacterMasterDataList::children() { return childrenOf(elements); }
+AbstractMasterData::Children EventCharacterMasterDataList::children() {
+    return childrenOf(elements);
+}
 
 EventCharacterMasterData EventCharacterMasterData::get(EventCharacterType type) {
     if (const EventCharacterMasterData* loaded = dataManager().eventCharacters().find(type)) return *loaded;

@@ -14,17 +14,24 @@ namespace {
 
 /// Both ends included.
 uint32_t drawBetween(int64_t low, int64_t high) {
-    const int drawn = engine().random().range(saturate<int>(static_cast<double>(low)), saturate<int>(static_cast<double>(high + 1)));
+    const int drawn =
+        engine().random().range(saturate<int>(static_cast<double>(low)), saturate<int>(static_cast<double>(high + 1)));
     return static_cast<uint32_t>(std::max(drawn, 0));
 }
 
 }  // namespace
 
-float AbstractCurveParam::applyCurve(float min, float max, float ratio) const { return CurveUtil::curve(min, std::max(min, max), ratio, curve()); }
+float AbstractCurveParam::applyCurve(float min, float max, float ratio) const {
+    return CurveUtil::curve(min, std::max(min, max), ratio, curve());
+}
 
-void AbstractCurveParam::fields(Fields& f) { f("curveString", curveString); }
+void AbstractCurveParam::fields(Fields& f) {
+    f("curveString", curveString);
+}
 
-float FloatCurveParam::getValue(float ratio) const { return applyCurve(min, max, ratio); }
+float FloatCurveParam::getValue(float ratio) const {
+    return applyCurve(min, max, ratio);
+}
 
 void FloatCurveParam::fields(Fields& f) {
     AbstractCurveParam::fields(f);
@@ -32,9 +39,13 @@ void FloatCurveParam::fields(Fields& f) {
     f("max", max);
 }
 
-float PositiveFloatCurveParam::getValue(float ratio) const { return std::max(FloatCurveParam::getValue(ratio), 0.f); }
+float PositiveFloatCurveParam::getValue(float ratio) const {
+    return std::max(FloatCurveParam::getValue(ratio), 0.f);
+}
 
-uint32_t UintCurveParam::getValue(float ratio) const { return MathUtil::roundToUint(applyCurve(static_cast<float>(min), static_cast<float>(max), ratio)); }
+uint32_t UintCurveParam::getValue(float ratio) const {
+    return MathUtil::roundToUint(applyCurve(static_cast<float>(min), static_cast<float>(max), ratio));
+}
 
 void UintCurveParam::fields(Fields& f) {
     AbstractCurveParam::fields(f);
@@ -42,22 +53,34 @@ void UintCurveParam::fields(Fields& f) {
     f("max", max);
 }
 
-BattleCurveParam::BattleCurveParam() { min = max = Definitions::minBattleParam; }
+BattleCurveParam::BattleCurveParam() {
+    min = max = Definitions::minBattleParam;
+}
 
-uint32_t BattleCurveParam::getValue(float ratio) const { return std::clamp(UintCurveParam::getValue(ratio), Definitions::minBattleParam, Definitions::maxBattleParam); }
+uint32_t BattleCurveParam::getValue(float ratio) const {
+    return std::clamp(UintCurveParam::getValue(ratio), Definitions::minBattleParam, Definitions::maxBattleParam);
+}
 
-uint32_t AbstractUintRandomParam::getNext() const { return drawBetween(getMin(), getMax()); }
+uint32_t AbstractUintRandomParam::getNext() const {
+    return drawBetween(getMin(), getMax());
+}
 
 void UintRandomParam::fields(Fields& f) {
     f("min", min);
     f("max", max);
 }
 
-RandomLevelParam::RandomLevelParam() { min = max = Definitions::minLevel; }
+RandomLevelParam::RandomLevelParam() {
+    min = max = Definitions::minLevel;
+}
 
-uint32_t RandomLevelParam::getMin() const { return std::max(min, Definitions::minLevel); }
+uint32_t RandomLevelParam::getMin() const {
+    return std::max(min, Definitions::minLevel);
+}
 
-uint32_t RandomLevelParam::getMax() const { return max > Definitions::maxLevel ? Definitions::maxLevel : std::max(getMin(), max); }
+uint32_t RandomLevelParam::getMax() const {
+    return max > Definitions::maxLevel ? Definitions::maxLevel : std::max(getMin(), max);
+}
 
 void RandomLevelParam::onXmlDeserialized() {
     min = std::clamp(min, Definitions::minLevel, Definitions::maxLevel);

@@ -5,31 +5,33 @@
 namespace vesper {
 
 void PlayerSpecMasterData::fields(Fields& f) {
-f("initialLevel", initialLevel);
-f("maxMp", maxMp);
-f("hpExpression", hpExpression);
-f("mpExpression", mpExpression);
-f("defenceExpression", defenceExpression);
-f("agilityExpression", agilityExpression);
-f("motivationExpression", motivationExpression);
-f("exp", exp);
-f("reviveThreshold", reviveThreshold);
+    f("initialLevel", initialLevel);
+    f("maxMp", maxMp);
+    f("hpExpression", hpExpression);
+    f("mpExpression", mpExpression);
+    f("defenceExpression", defenceExpression);
+    f("agilityExpression", agilityExpression);
+    f("motivationExpression", motivationExpression);
+    f("exp", exp);
+    f("reviveThreshold", reviveThreshold);
 }
 
 void PlayerCommentMasterData::fields(Fields& f) {
-f("baseLevel", baseLevel);
-f("comment", comment);
+    f("baseLevel", baseLevel);
+    f("comment", comment);
 }
 
 void PlayerCommentMasterData::onXmlDeserialized() {
-trimAscii(comment);
+    trimAscii(comment);
 }
 
 void PlayerSpecMasterDataContent::fields(Fields& f) {
-f("spec", spec);
-f("commentList", commentList);
+    f("spec", spec);
+    f("commentList", commentList);
 }
 
-AbstractMasterData::Children PlayerSpecMasterDataContent::children() { return childrenOf(spec, commentList); }
+AbstractMasterData::Children PlayerSpecMasterDataContent::children() {
+    return childrenOf(spec, commentList);
+}
 
 }  // namespace vesper

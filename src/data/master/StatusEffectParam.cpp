@@ -5,15 +5,15 @@
 namespace vesper {
 
 void StatusEffectParam::fields(Fields& f) {
-f("typeString", typeString);
-f("duration", duration);
-f("value", value);
+    f("typeString", typeString);
+    f("duration", duration);
+    f("value", value);
 }
 
 void StatusEffectActionParam::fields(Fields& f) {
-StatusEffectParam::fields(f);
-f("targetString", targetString);
-f("probability", probability);
+    StatusEffectParam::fields(f);
+    f("targetString", targetString);
+    f("probability", probability);
 }
 
 }  // namespace vesper

@@ -21,7 +21,9 @@ public:
         const Band* next = nullptr;
 
         uint32_t getMinLevel() const { return clampLevel(current ? current->getLevel() : 0); }
-        uint32_t getMaxLevel() const { return next ? clampLevel(std::max(next->getLevel(), 1U) - 1) : Definitions::maxLevel; }
+        uint32_t getMaxLevel() const {
+            return next ? clampLevel(std::max(next->getLevel(), 1U) - 1) : Definitions::maxLevel;
+        }
         float calcRatio(uint32_t level) const { return MathUtil::calcRatio(getMinLevel(), getMaxLevel(), level); }
     };
 
@@ -50,7 +52,9 @@ public:
     }
 
 private:
-    static uint32_t clampLevel(uint32_t level) { return std::clamp(level, Definitions::minLevel, Definitions::maxLevel); }
+    static uint32_t clampLevel(uint32_t level) {
+        return std::clamp(level, Definitions::minLevel, Definitions::maxLevel);
+    }
 };
 
 }  // namespace vesper

@@ -4,11 +4,17 @@
 
 namespace vesper {
 
-std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(const QuestRoundMasterData& round) { return create(round.enemy, round.level, round.specialBoss); }
+std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(const QuestRoundMasterData& round) {
+    return create(round.enemy, round.level, round.specialBoss);
+}
 
-std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(const QuestEncounterMasterData& encounter) { return create(encounter.enemy, encounter.level, false); }
+std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(const QuestEncounterMasterData& encounter) {
+    return create(encounter.enemy, encounter.level, false);
+}
 
-std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(std::string_view key, const RandomLevelParam& levelParam, bool isSpecialBoss) {
+std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(std::string_view key,
+                                                                           const RandomLevelParam& levelParam,
+                                                                           bool isSpecialBoss) {
     const EnemyData* data = dataManager().enemies().find(key);
     if (!data) return nullptr;
     auto spec = std::make_shared<EnemyBattleCharacterSpec>(*data, levelParam.getNext());
@@ -17,6 +23,8 @@ std::shared_ptr<EnemyBattleCharacterSpec> EnemyBattleCharacterSpec::create(std::
 }
 
 EnemyBattleCharacterSpec::EnemyBattleCharacterSpec(const EnemyData& data, uint32_t level)
-    : _data(&data), _level(level), _bands(data.spec().getPreferredBand(level).value_or(EnemySpecData::PreferredBand())) {}
+    : _data(&data),
+      _level(level),
+      _bands(data.spec().getPreferredBand(level).value_or(EnemySpecData::PreferredBand())) {}
 
 }  // namespace vesper

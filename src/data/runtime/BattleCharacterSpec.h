@@ -45,7 +45,8 @@ public:
     /// These draw a level, and give null for an unknown enemy.
     static std::shared_ptr<EnemyBattleCharacterSpec> create(const QuestRoundMasterData& round);
     static std::shared_ptr<EnemyBattleCharacterSpec> create(const QuestEncounterMasterData& encounter);
-    static std::shared_ptr<EnemyBattleCharacterSpec> create(std::string_view key, const RandomLevelParam& levelParam, bool isSpecialBoss);
+    static std::shared_ptr<EnemyBattleCharacterSpec> create(std::string_view key, const RandomLevelParam& levelParam,
+                                                            bool isSpecialBoss);
 
     EnemyBattleCharacterSpec(const EnemyData& data, uint32_t level);
 

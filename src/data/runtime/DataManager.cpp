@@ -29,14 +29,18 @@ DataManager& dataManager() {
     return registered ? *registered : *DataManager::instance();
 }
 
-PlayData& playData() { return dataManager().playData(); }
+PlayData& playData() {
+    return dataManager().playData();
+}
 
 Routine DataManager::initializeLazily() {
     if (!rawInstance()) engine().get<Mode>().useLazyInitializing = true;
     return coWaitFor(instance());
 }
 
-Routine DataManager::waitForInitialize() { return coWaitFor(this); }
+Routine DataManager::waitForInitialize() {
+    return coWaitFor(this);
+}
 
 void DataManager::onWake() {
     SingletonComponent::onWake();
@@ -63,7 +67,9 @@ Routine DataManager::initialize(bool isAsync) {
     MasterDataLoader loader(_tables, isAsync);
     co_yield loader.run();
     if (const std::optional<R::MasterData> missing = loader.missingTable()) {
-        engine().fail(fmt::format("The {} table is missing or damaged. Please install the game again; your save has not been touched.", enumName(*missing)));
+        engine().fail(fmt::format(
+            "The {} table is missing or damaged. Please install the game again; your save has not been touched.",
+            enumName(*missing)));
         co_return;
     }
     if (!loadOrCreatePlayer()) co_return;
@@ -85,7 +91,9 @@ bool DataManager::loadOrCreatePlayer() {
     return true;
 }
 
-void DataManager::initializeAds() { AdsManager::Initialize(); }
+void DataManager::initializeAds() {
+    AdsManager::Initialize();
+}
 
 void DataManager::cleanResources() {
     // There is nothing to collect: an asset is freed with its last user.

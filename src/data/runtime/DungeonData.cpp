@@ -10,9 +10,15 @@ std::vector<const QuestData*> DungeonData::enabledQuests() const {
     return enabled;
 }
 
-bool DungeonData::appeared() const { return std::ranges::any_of(enabledQuests(), [](const QuestData* quest) { return quest->appeared() && quest->available(); }); }
+bool DungeonData::appeared() const {
+    return std::ranges::any_of(enabledQuests(),
+                               [](const QuestData* quest) { return quest->appeared() && quest->available(); });
+}
 
-bool DungeonData::completed() const { return std::ranges::none_of(quests(), [](const QuestData* quest) { return quest->appeared() && !quest->completed(); }); }
+bool DungeonData::completed() const {
+    return std::ranges::none_of(quests(),
+                                [](const QuestData* quest) { return quest->appeared() && !quest->completed(); });
+}
 
 bool DungeonData::completedMissions() const {
     return std::ranges::all_of(quests(), [](const QuestData* quest) {

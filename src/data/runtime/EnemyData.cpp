@@ -5,9 +5,13 @@
 
 namespace vesper {
 
-std::string EnemyData::name() const { return AbstractMasterData::isDebugText(_master->name) ? std::string() : text(LocaleCategory::Name, _master->name); }
+std::string EnemyData::name() const {
+    return AbstractMasterData::isDebugText(_master->name) ? std::string() : text(LocaleCategory::Name, _master->name);
+}
 
-std::string EnemyData::sprite() const { return R::getEnemySpritePath(_master->sprite); }
+std::string EnemyData::sprite() const {
+    return R::getEnemySpritePath(_master->sprite);
+}
 
 EnemyActionList EnemyData::allActions() const {
     EnemyActionList actions;

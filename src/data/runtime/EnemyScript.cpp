@@ -5,7 +5,9 @@
 namespace vesper {
 namespace {
 
-void append(EnemyActionList& actions, const EnemyActionList& more) { actions.insert(actions.end(), more.begin(), more.end()); }
+void append(EnemyActionList& actions, const EnemyActionList& more) {
+    actions.insert(actions.end(), more.begin(), more.end());
+}
 
 void appendAction(EnemyActionList& actions, const std::string& key) {
     if (const EnemyActionData* action = dataManager().enemyActions().find(key)) actions.push_back(action);
@@ -13,11 +15,17 @@ void appendAction(EnemyActionList& actions, const std::string& key) {
 
 }  // namespace
 
-EnemyActionData::EnemyActionData(const EnemyActionMasterData& firstStep) : _key(firstStep.key) { add(firstStep); }
+EnemyActionData::EnemyActionData(const EnemyActionMasterData& firstStep) : _key(firstStep.key) {
+    add(firstStep);
+}
 
-std::string EnemyActionData::name() const { return hasChildren() ? displayName(LocaleCategory::Name, first()->name) : std::string(); }
+std::string EnemyActionData::name() const {
+    return hasChildren() ? displayName(LocaleCategory::Name, first()->name) : std::string();
+}
 
-const EnemyBranchGroupData* EnemyActionGroupData::branchGroup() const { return dataManager().enemyBranchGroups().find(_key); }
+const EnemyBranchGroupData* EnemyActionGroupData::branchGroup() const {
+    return dataManager().enemyBranchGroups().find(_key);
+}
 
 EnemyActionList EnemyActionGroupData::getAllActions() const {
     EnemyActionList actions;
@@ -60,7 +68,8 @@ EnemyActionList EnemyBranchGroupData::getAllActions(std::set<std::string>& visit
             case EnemyBranchType::Transition:
                 if (!group || !visitedStates.insert(branch->target()).second) break;
                 append(actions, group->allActions());
-                if (const auto* branches = group->branchGroup()) append(actions, branches->getAllActions(visitedStates));
+                if (const auto* branches = group->branchGroup())
+                    append(actions, branches->getAllActions(visitedStates));
                 break;
         }
     }

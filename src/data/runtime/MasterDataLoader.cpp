@@ -19,20 +19,13 @@ Routine MasterDataLoader::run() {
         Routine (MasterDataLoader::*run)();
         const char* name;
     } steps[] = {
-        {&MasterDataLoader::initLocaleData, "LocaleData"},
-        {&MasterDataLoader::initSystemData, "SystemData"},
-        {&MasterDataLoader::initHelpData, "HelpData"},
-        {&MasterDataLoader::initPlayerData, "PlayerData"},
-        {&MasterDataLoader::initEnemyData, "EnemyData"},
-        {&MasterDataLoader::initPresentData, "PresentData"},
-        {&MasterDataLoader::initQuestData, "QuestData"},
-        {&MasterDataLoader::initEventData, "EventData"},
-        {&MasterDataLoader::initMagicData, "MagicData"},
-        {&MasterDataLoader::initTarotData, "TarotData"},
-        {&MasterDataLoader::initProgressData, "ProgressData"},
-        {&MasterDataLoader::initEndingData, "EndingData"},
-        {&MasterDataLoader::initIAPData, "IAPData"},
-        {&MasterDataLoader::initMiscData, "MiscData"},
+        {&MasterDataLoader::initLocaleData, "LocaleData"},     {&MasterDataLoader::initSystemData, "SystemData"},
+        {&MasterDataLoader::initHelpData, "HelpData"},         {&MasterDataLoader::initPlayerData, "PlayerData"},
+        {&MasterDataLoader::initEnemyData, "EnemyData"},       {&MasterDataLoader::initPresentData, "PresentData"},
+        {&MasterDataLoader::initQuestData, "QuestData"},       {&MasterDataLoader::initEventData, "EventData"},
+        {&MasterDataLoader::initMagicData, "MagicData"},       {&MasterDataLoader::initTarotData, "TarotData"},
+        {&MasterDataLoader::initProgressData, "ProgressData"}, {&MasterDataLoader::initEndingData, "EndingData"},
+        {&MasterDataLoader::initIAPData, "IAPData"},           {&MasterDataLoader::initMiscData, "MiscData"},
     };
 
     // These are only wanted in the cache, where screens find them without waiting.
@@ -84,17 +77,30 @@ Routine MasterDataLoader::initLocaleData() {
     }
 }
 
-Routine MasterDataLoader::initSystemData() { return loadMasterData<SystemMasterDataContainer>(Table::System, {buildSystem, buildCostumeLocales}); }
+Routine MasterDataLoader::initSystemData() {
+    return loadMasterData<SystemMasterDataContainer>(Table::System, {buildSystem, buildCostumeLocales});
+}
 
-Routine MasterDataLoader::initHelpData() { return loadMasterData<NoticeMasterDataContainer>(Table::Notice, {buildHelps, buildStatusEffectLocales}); }
+Routine MasterDataLoader::initHelpData() {
+    return loadMasterData<NoticeMasterDataContainer>(Table::Notice, {buildHelps, buildStatusEffectLocales});
+}
 
-Routine MasterDataLoader::initPlayerData() { return loadMasterData<PlayerSpecMasterDataContainer>(Table::PlayerSpec, {buildPlayerSpec, buildPlayerComments}); }
+Routine MasterDataLoader::initPlayerData() {
+    return loadMasterData<PlayerSpecMasterDataContainer>(Table::PlayerSpec, {buildPlayerSpec, buildPlayerComments});
+}
 
-Routine MasterDataLoader::initEnemyData() { return loadMasterData<EnemyMasterDataContainer>(Table::Enemy, {buildEnemies}); }
+Routine MasterDataLoader::initEnemyData() {
+    return loadMasterData<EnemyMasterDataContainer>(Table::Enemy, {buildEnemies});
+}
 
-Routine MasterDataLoader::initPresentData() { return loadMasterData<PresentMasterDataContainer>(Table::Present, {buildPresents}); }
+Routine MasterDataLoader::initPresentData() {
+    return loadMasterData<PresentMasterDataContainer>(Table::Present, {buildPresents});
+}
 
-Routine MasterDataLoader::initQuestData() { return loadMasterData<QuestMasterDataContainer>(Table::Quest, {buildDungeons, buildQuests, buildMissions, buildRounds, buildEncounters, buildMissionDescs}); }
+Routine MasterDataLoader::initQuestData() {
+    return loadMasterData<QuestMasterDataContainer>(
+        Table::Quest, {buildDungeons, buildQuests, buildMissions, buildRounds, buildEncounters, buildMissionDescs});
+}
 
 Routine MasterDataLoader::initEventData() {
     co_yield loadMasterData<EventCharacterMasterDataContainer>(Table::EventCharacter, {buildEventCharacters});
@@ -106,14 +112,27 @@ Routine MasterDataLoader::initMagicData() {
     return loadMasterData<MagicSpecMasterDataContainer>(Table::MagicSpec, {buildMagics});
 }
 
-Routine MasterDataLoader::initTarotData() { return loadMasterData<TarotMasterDataContainer>(Table::Tarot, {buildTarotSystem, buildTarots, buildTarotSpecs, buildTarotSpecLocales}); }
+Routine MasterDataLoader::initTarotData() {
+    return loadMasterData<TarotMasterDataContainer>(
+        Table::Tarot, {buildTarotSystem, buildTarots, buildTarotSpecs, buildTarotSpecLocales});
+}
 
-Routine MasterDataLoader::initProgressData() { return loadMasterData<ProgressMasterDataContainer>(Table::Progress, {buildProgressEvents, buildTutorialConversation, buildConversations, buildFortuneLocales}); }
+Routine MasterDataLoader::initProgressData() {
+    return loadMasterData<ProgressMasterDataContainer>(
+        Table::Progress, {buildProgressEvents, buildTutorialConversation, buildConversations, buildFortuneLocales});
+}
 
-Routine MasterDataLoader::initEndingData() { return loadMasterData<EndingMasterDataContainer>(Table::Ending, {buildEnding}); }
+Routine MasterDataLoader::initEndingData() {
+    return loadMasterData<EndingMasterDataContainer>(Table::Ending, {buildEnding});
+}
 
-Routine MasterDataLoader::initIAPData() { return loadMasterData<IAPMasterDataContainer>(Table::IAP, {buildMedals}); }
+Routine MasterDataLoader::initIAPData() {
+    return loadMasterData<IAPMasterDataContainer>(Table::IAP, {buildMedals});
+}
 
-Routine MasterDataLoader::initMiscData() { return loadMasterData<CharacterDifferenceMasterDataContainer>(Table::CharacterDifference, {buildCharacterDifference}); }
+Routine MasterDataLoader::initMiscData() {
+    return loadMasterData<CharacterDifferenceMasterDataContainer>(Table::CharacterDifference,
+                                                                  {buildCharacterDifference});
+}
 
 }  // namespace vesper

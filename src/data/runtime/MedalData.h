@@ -17,7 +17,9 @@ public:
     MagicType effectTarget() const { return _master->effectTarget(); }
     uint32_t increaseRate() const { return _master->increaseRate; }
 
-    std::string myStatusDescription() const { return replaceText(LocaleCategory::Information, _master->myStatusDescription); }
+    std::string myStatusDescription() const {
+        return replaceText(LocaleCategory::Information, _master->myStatusDescription);
+    }
     /// The text with its spirit for {name} and its rate for {value}; "-" when the text is missing.
     std::string replaceText(LocaleCategory category, std::string_view key) const;
 

@@ -4,7 +4,9 @@
 
 namespace vesper {
 
-std::string MissionData::description() const { return localeRef().getMissionDesc(type(), value()); }
+std::string MissionData::description() const {
+    return localeRef().getMissionDesc(type(), value());
+}
 
 bool MissionData::completed() const {
     if (type() == MissionType::None) return false;

@@ -8,7 +8,8 @@ namespace vesper {
 /// One of a quest's missions.
 class MissionData : public AbstractRuntimeData {
 public:
-    MissionData(const QuestMissionMasterData& master, std::string questKey, uint32_t index) : _master(&master), _questKey(std::move(questKey)), _index(index) {}
+    MissionData(const QuestMissionMasterData& master, std::string questKey, uint32_t index)
+        : _master(&master), _questKey(std::move(questKey)), _index(index) {}
 
     const QuestMissionMasterData& master() const { return *_master; }
     const std::string& questKey() const { return _questKey; }

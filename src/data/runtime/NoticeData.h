@@ -40,7 +40,8 @@ private:
 /// A status effect's entry on its help page.
 class StatusEffectLocaleData : public AbstractRuntimeData {
 public:
-    StatusEffectLocaleData(const StatusEffectLocaleMasterData& master, uint32_t index) : _master(&master), _index(index) {}
+    StatusEffectLocaleData(const StatusEffectLocaleMasterData& master, uint32_t index)
+        : _master(&master), _index(index) {}
 
     const StatusEffectLocaleMasterData& master() const { return *_master; }
     /// Its place on the page.

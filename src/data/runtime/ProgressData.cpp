@@ -15,7 +15,9 @@ std::optional<std::string> ProgressEventData::preferredWorldMapBackground() cons
     return R::getBackgroundSpritePath(picture);
 }
 
-bool ProgressEventData::requireReview(std::string_view questKey) const { return std::ranges::count(rowsOf(ProgressEventType::RequireReview), questKey, &ProgressEventMasterData::quest) > 0; }
+bool ProgressEventData::requireReview(std::string_view questKey) const {
+    return std::ranges::count(rowsOf(ProgressEventType::RequireReview), questKey, &ProgressEventMasterData::quest) > 0;
+}
 
 ProgressEventData::Rows ProgressEventData::rowsOf(ProgressEventType type) const {
     Rows rows = children();
@@ -31,7 +33,9 @@ std::vector<EventCharacterType> ProgressConversationData::otherCharacters() cons
     return {others.begin(), others.end()};
 }
 
-EventCharacterType ProgressConversationData::nextOtherCharacter() const { return MathUtil::nextTrial(otherCharacters(), EventCharacterType::None); }
+EventCharacterType ProgressConversationData::nextOtherCharacter() const {
+    return MathUtil::nextTrial(otherCharacters(), EventCharacterType::None);
+}
 
 const ProgressConversationMasterData* ProgressConversationData::next(EventCharacterType character) const {
     std::vector<const ProgressConversationMasterData*> lines = children();

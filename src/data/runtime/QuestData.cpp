@@ -12,19 +12,30 @@ void QuestRoundData::combine(QuestRoundMasterData& row) {
     _finalMaster = &row;
 }
 
-std::string QuestData::name() const { return displayName(LocaleCategory::Quest, _master->name); }
+std::string QuestData::name() const {
+    return displayName(LocaleCategory::Quest, _master->name);
+}
 
-const DungeonData* QuestData::dungeon() const { return dataManager().dungeons().find(_master->dungeon); }
+const DungeonData* QuestData::dungeon() const {
+    return dataManager().dungeons().find(_master->dungeon);
+}
 
-const QuestEventData* QuestData::preEvent() const { return dataManager().events().find(_master->preEvent); }
+const QuestEventData* QuestData::preEvent() const {
+    return dataManager().events().find(_master->preEvent);
+}
 
-const QuestEventData* QuestData::postEvent() const { return dataManager().events().find(_master->postEvent); }
+const QuestEventData* QuestData::postEvent() const {
+    return dataManager().events().find(_master->postEvent);
+}
 
-bool QuestData::hasRandomEncounter() const { return std::ranges::any_of(rounds(), [](const QuestRoundData* round) { return round->master().randomEncounter; }); }
+bool QuestData::hasRandomEncounter() const {
+    return std::ranges::any_of(rounds(), [](const QuestRoundData* round) { return round->master().randomEncounter; });
+}
 
 std::shared_ptr<EnemyBattleCharacterSpec> QuestData::createNextRandomEnemySpec() const {
     std::vector<float> weights;
-    for (const QuestEncounterMasterData* encounter : _encounters) weights.push_back(static_cast<float>(encounter->weight));
+    for (const QuestEncounterMasterData* encounter : _encounters)
+        weights.push_back(static_cast<float>(encounter->weight));
     const int drawn = MathUtil::nextTrialByWeight(weights);
     return drawn < 0 ? nullptr : _encounters[static_cast<size_t>(drawn)]->createEnemySpec();
 }
@@ -45,7 +56,9 @@ std::vector<const EnemyData*> QuestData::allEnemies() const {
 }
 
 bool QuestData::completedMissions() const {
-    const auto isSettled = [](const MissionData& mission) { return mission.type() == MissionType::None || mission.completed(); };
+    const auto isSettled = [](const MissionData& mission) {
+        return mission.type() == MissionType::None || mission.completed();
+    };
     return !_missions.empty() && std::ranges::all_of(_missions, isSettled);
 }
 
@@ -56,9 +69,13 @@ bool QuestData::appeared() const {
     return completed() || playData().hasReached(_master->trigger);
 }
 
-bool QuestData::completed() const { return playData().questCompletions().isCompleted(key()); }
+bool QuestData::completed() const {
+    return playData().questCompletions().isCompleted(key());
+}
 
-bool QuestData::enabledCurrentLanguage() const { return isEnableRegion(I18N::toLanguageCode(I18N::applicationLanguage())); }
+bool QuestData::enabledCurrentLanguage() const {
+    return isEnableRegion(I18N::toLanguageCode(I18N::applicationLanguage()));
+}
 
 bool QuestData::isEnableRegion(std::string_view langCode) const {
     const std::vector<std::string> codes = _master->regionLanguageCodes();

@@ -4,9 +4,13 @@
 
 namespace vesper {
 
-bool QuestEventData::hasEnding() const { return std::ranges::count(events(), EventType::Ending, &QuestEventMasterData::type) > 0; }
+bool QuestEventData::hasEnding() const {
+    return std::ranges::count(events(), EventType::Ending, &QuestEventMasterData::type) > 0;
+}
 
-const QuestEventData* SeamlessEventData::eventData() const { return dataManager().events().find(_master->eventKey); }
+const QuestEventData* SeamlessEventData::eventData() const {
+    return dataManager().events().find(_master->eventKey);
+}
 
 bool SeamlessEventData::checkTiming(SeamlessEventTiming moment, Param param) const {
     if (moment != timing()) return false;

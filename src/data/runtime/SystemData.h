@@ -46,8 +46,10 @@ public:
     uint32_t calcAbsorb(uint32_t power, float tensionCorrection) const;
 
     /// Applies the critical and element corrections and `extraRatio`, then the spread `range` unless it is null.
-    uint32_t modifyActionEffectValue(uint32_t value, bool isCritical, ElementRelation relation, const LinearRandomRangeParam* range, float extraRatio) const;
-    uint32_t modifyActionEffectValue(uint32_t value, bool isCritical, const LinearRandomRangeParam* range, float extraRatio) const;
+    uint32_t modifyActionEffectValue(uint32_t value, bool isCritical, ElementRelation relation,
+                                     const LinearRandomRangeParam* range, float extraRatio) const;
+    uint32_t modifyActionEffectValue(uint32_t value, bool isCritical, const LinearRandomRangeParam* range,
+                                     float extraRatio) const;
 
     /// What a present's points are worth to the spirit that likes it most.
     uint32_t calcEffectivePoint(uint32_t point) const;

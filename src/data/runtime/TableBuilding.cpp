@@ -97,19 +97,29 @@ void buildLikability(RuntimeTables& tables, const MagicSpecMasterDataContent& co
 
 }  // namespace
 
-void buildSystem(RuntimeTables& tables, SystemMasterDataContent& content) { tables.system.emplace(content.system); }
+void buildSystem(RuntimeTables& tables, SystemMasterDataContent& content) {
+    tables.system.emplace(content.system);
+}
 
 void buildCostumeLocales(RuntimeTables& tables, SystemMasterDataContent& content) {
     for (const CostumeLocaleMasterData& row : content.costumelocales) tables.costumeLocales.set(row.costumeType(), row);
 }
 
-void buildHelps(RuntimeTables& tables, NoticeMasterDataContent& content) { enterWithPositions(tables.helps, content.helps, &HelpMasterData::key); }
+void buildHelps(RuntimeTables& tables, NoticeMasterDataContent& content) {
+    enterWithPositions(tables.helps, content.helps, &HelpMasterData::key);
+}
 
-void buildStatusEffectLocales(RuntimeTables& tables, NoticeMasterDataContent& content) { enterWithPositions(tables.statusEffectLocales, content.statusEffectLocales, &StatusEffectLocaleMasterData::type); }
+void buildStatusEffectLocales(RuntimeTables& tables, NoticeMasterDataContent& content) {
+    enterWithPositions(tables.statusEffectLocales, content.statusEffectLocales, &StatusEffectLocaleMasterData::type);
+}
 
-void buildPlayerSpec(RuntimeTables& tables, PlayerSpecMasterDataContent& content) { tables.playerSpec.emplace(content.spec); }
+void buildPlayerSpec(RuntimeTables& tables, PlayerSpecMasterDataContent& content) {
+    tables.playerSpec.emplace(content.spec);
+}
 
-void buildPlayerComments(RuntimeTables& tables, PlayerSpecMasterDataContent& content) { tables.playerComments = byBaseLevel(content.commentList); }
+void buildPlayerComments(RuntimeTables& tables, PlayerSpecMasterDataContent& content) {
+    tables.playerComments = byBaseLevel(content.commentList);
+}
 
 void buildEnemies(RuntimeTables& tables, EnemyMasterDataList& content) {
     for (const EnemyMasterData& row : content.enemies) tables.enemies.set(row.key, EnemyData(row));
@@ -150,11 +160,17 @@ void buildQuests(RuntimeTables& tables, QuestMasterDataContent& content) {
     }
 }
 
-void buildMissions(RuntimeTables& tables, QuestMasterDataContent& content) { addToQuests(tables, content.missions); }
+void buildMissions(RuntimeTables& tables, QuestMasterDataContent& content) {
+    addToQuests(tables, content.missions);
+}
 
-void buildRounds(RuntimeTables& tables, QuestMasterDataContent& content) { addToQuests(tables, content.rounds); }
+void buildRounds(RuntimeTables& tables, QuestMasterDataContent& content) {
+    addToQuests(tables, content.rounds);
+}
 
-void buildEncounters(RuntimeTables& tables, QuestMasterDataContent& content) { addToQuests(tables, content.encounters); }
+void buildEncounters(RuntimeTables& tables, QuestMasterDataContent& content) {
+    addToQuests(tables, content.encounters);
+}
 
 void buildMissionDescs(RuntimeTables& tables, QuestMasterDataContent& content) {
     for (const auto& row : content.missionLocales) tables.localeRef.missionDescs.set(row.type(), row.locale);
@@ -167,7 +183,9 @@ void buildEventCharacters(RuntimeTables& tables, EventCharacterMasterDataList& c
     }
 }
 
-void buildEvents(RuntimeTables& tables, QuestEventMasterDataContent& content) { enterGrouped(tables.events, content.eventList); }
+void buildEvents(RuntimeTables& tables, QuestEventMasterDataContent& content) {
+    enterGrouped(tables.events, content.eventList);
+}
 
 void buildSeamlessEvents(RuntimeTables& tables, QuestEventMasterDataContent& content) {
     for (const SeamlessEventMasterData& row : inherit(content.seamlessEventList, &SeamlessEventMasterData::quest)) {
@@ -192,7 +210,9 @@ void buildMagics(RuntimeTables& tables, MagicSpecMasterDataContent& content) {
     buildLikability(tables, content);
 }
 
-void buildTarotSystem(RuntimeTables& tables, TarotMasterDataContent& content) { tables.system.value().setup(content.system); }
+void buildTarotSystem(RuntimeTables& tables, TarotMasterDataContent& content) {
+    tables.system.value().setup(content.system);
+}
 
 void buildTarots(RuntimeTables& tables, TarotMasterDataContent& content) {
     uint32_t index = 0;
@@ -218,7 +238,9 @@ void buildProgressEvents(RuntimeTables& tables, ProgressMasterDataContent& conte
     for (const auto& row : inherit(content.eventList, &ProgressEventMasterData::quest)) tables.progressEvent.add(row);
 }
 
-void buildTutorialConversation(RuntimeTables& tables, ProgressMasterDataContent& content) { tables.tutorialConversation = &content.tutorialConversation; }
+void buildTutorialConversation(RuntimeTables& tables, ProgressMasterDataContent& content) {
+    tables.tutorialConversation = &content.tutorialConversation;
+}
 
 void buildConversations(RuntimeTables& tables, ProgressMasterDataContent& content) {
     std::vector<ProgressConversationData>& groups = tables.progressConversations;
@@ -231,7 +253,9 @@ void buildConversations(RuntimeTables& tables, ProgressMasterDataContent& conten
     }
 }
 
-void buildFortuneLocales(RuntimeTables& tables, ProgressMasterDataContent& content) { tables.fortuneLocales = pointersTo(content.fortuneLocaleList); }
+void buildFortuneLocales(RuntimeTables& tables, ProgressMasterDataContent& content) {
+    tables.fortuneLocales = pointersTo(content.fortuneLocaleList);
+}
 
 void buildEnding(RuntimeTables& tables, EndingMasterDataContent& content) {
     tables.ending = &content.ending;
@@ -246,8 +270,12 @@ void buildEnding(RuntimeTables& tables, EndingMasterDataContent& content) {
     }
 }
 
-void buildMedals(RuntimeTables& tables, IAPMasterDataContent& content) { enterWithPositions(tables.medals, content.medals, &MedalMasterData::productKey); }
+void buildMedals(RuntimeTables& tables, IAPMasterDataContent& content) {
+    enterWithPositions(tables.medals, content.medals, &MedalMasterData::productKey);
+}
 
-void buildCharacterDifference(RuntimeTables& tables, CharacterDifferenceMasterDataContent& content) { tables.characterDifference = &content; }
+void buildCharacterDifference(RuntimeTables& tables, CharacterDifferenceMasterDataContent& content) {
+    tables.characterDifference = &content;
+}
 
 }  // namespace vesper::TableBuilding

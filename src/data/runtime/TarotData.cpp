@@ -13,6 +13,8 @@ bool TarotData::available() const {
     });
 }
 
-std::string TarotData::nextMessage() const { return formattedText(LocaleCategory::Information, MathUtil::nextTrial(_master->messageKeys(), std::string())); }
+std::string TarotData::nextMessage() const {
+    return formattedText(LocaleCategory::Information, MathUtil::nextTrial(_master->messageKeys(), std::string()));
+}
 
 }  // namespace vesper

@@ -14,11 +14,15 @@ void StatusEffectLocalData::fields(Fields& f) {
     f("_remainingTime", _remainingTime);
 }
 
-void StatusEffectHistory::fields(Fields& f) { f("_history", entries); }
+void StatusEffectHistory::fields(Fields& f) {
+    f("_history", entries);
+}
 
 void StatusEffectHistory::afterRead() {
-    const size_t unknown = std::erase_if(entries, [](const auto& entry) { return !entry || entry->type() == StatusEffectType::Invalid; });
-    DebugUtil::assertThat(unknown == 0, fmt::format("[セーブデータ読み込み] 存在しないステータス効果を無視しました（{0}個）", unknown));
+    const size_t unknown =
+        std::erase_if(entries, [](const auto& entry) { return !entry || entry->type() == StatusEffectType::Invalid; });
+    DebugUtil::assertThat(
+        unknown == 0, fmt::format("[セーブデータ読み込み] 存在しないステータス効果を無視しました（{0}個）", unknown));
 
     // As in battle, a later effect replaces an earlier one of its type.
     for (const auto& entry : std::exchange(entries, {})) {
@@ -27,9 +31,13 @@ void StatusEffectHistory::afterRead() {
     }
 }
 
-void MagicStatusLocalData::setTension(uint32_t tension) { _tenstion = std::min(tension, Definitions::maxTension); }
+void MagicStatusLocalData::setTension(uint32_t tension) {
+    _tenstion = std::min(tension, Definitions::maxTension);
+}
 
-void MagicStatusLocalData::addTension(int delta) { setTension(IntegerExtension::add(_tenstion, delta)); }
+void MagicStatusLocalData::addTension(int delta) {
+    setTension(IntegerExtension::add(_tenstion, delta));
+}
 
 void MagicStatusLocalData::fields(Fields& f) {
     enumByName(f, "_typeString", _type);
@@ -52,11 +60,20 @@ bool PlayerBattleCharacterStatusLocalData::isOnly(const std::function<bool(Magic
     return hasSpirit;
 }
 
-bool PlayerBattleCharacterStatusLocalData::isOnlyAttackMagics() const { return isOnly(MagicTypeExtension::isAttack); }
+bool PlayerBattleCharacterStatusLocalData::isOnlyAttackMagics() const {
+    return isOnly(MagicTypeExtension::isAttack);
+}
 
-bool PlayerBattleCharacterStatusLocalData::isOnlyMaleMagics() const { return isOnly([](MagicType type) { return EventCharacterTypeExtension::isMale(MagicTypeExtension::toEventCharacter(type)); }); }
+bool PlayerBattleCharacterStatusLocalData::isOnlyMaleMagics() const {
+    return isOnly(
+        [](MagicType type) { return EventCharacterTypeExtension::isMale(MagicTypeExtension::toEventCharacter(type)); });
+}
 
-bool PlayerBattleCharacterStatusLocalData::isOnlyFemaleMagics() const { return isOnly([](MagicType type) { return EventCharacterTypeExtension::isFemale(MagicTypeExtension::toEventCharacter(type)); }); }
+bool PlayerBattleCharacterStatusLocalData::isOnlyFemaleMagics() const {
+    return isOnly([](MagicType type) {
+        return EventCharacterTypeExtension::isFemale(MagicTypeExtension::toEventCharacter(type));
+    });
+}
 
 void PlayerBattleCharacterStatusLocalData::fields(Fields& f) {
     BattleCharacterStatusLocalData::fields(f);

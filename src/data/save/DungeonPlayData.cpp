@@ -4,7 +4,9 @@
 
 namespace vesper {
 
-const QuestData* DungeonPlayData::quest() const { return dataManager().quests().find(_questKey); }
+const QuestData* DungeonPlayData::quest() const {
+    return dataManager().quests().find(_questKey);
+}
 
 void DungeonPlayData::fields(Fields& f) {
     f("_version", _version);

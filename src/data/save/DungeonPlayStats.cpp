@@ -50,7 +50,9 @@ void DungeonPlayStats::BossFinish::fields(Fields& f) {
     f("maxTension", maxTension);
 }
 
-void DungeonPlayStats::Likability::fields(Fields& f) { f("addition", addition); }
+void DungeonPlayStats::Likability::fields(Fields& f) {
+    f("addition", addition);
+}
 
 void DungeonPlayStats::Magic::fields(Fields& f) {
     f("damage", damage);
@@ -62,7 +64,9 @@ void DungeonPlayStats::Enemy::fields(Fields& f) {
     f("_key", _key);
 }
 
-uint32_t DungeonPlayStats::getStatusEffectTotalCount(StatusEffectCategory category) const { return _playerStatusEffectCounter[category] + _enemyStatusEffectCounter[category]; }
+uint32_t DungeonPlayStats::getStatusEffectTotalCount(StatusEffectCategory category) const {
+    return _playerStatusEffectCounter[category] + _enemyStatusEffectCounter[category];
+}
 
 DungeonPlayStats::Magic* DungeonPlayStats::getMagic(MagicType type, bool orCreate) {
     Magic* magic = _magics.find(type);

@@ -22,7 +22,8 @@ void writeAll(std::streambuf& target, std::string_view bytes) {
 
 class AesEncryptoStream::Buffer final : public std::streambuf {
 public:
-    Buffer(std::streambuf& inner, Cipher::Direction direction, std::string_view iv) : _inner(inner), _direction(direction), _cipher(direction, Definitions::key(), iv) {}
+    Buffer(std::streambuf& inner, Cipher::Direction direction, std::string_view iv)
+        : _inner(inner), _direction(direction), _cipher(direction, Definitions::key(), iv) {}
 
     void close() {
         if (!isOpenTo(Cipher::Direction::Encrypt)) return;
@@ -62,7 +63,9 @@ private:
     bool _finished = false;
 };
 
-std::string_view Definitions::key() { return build::saveKey; }
+std::string_view Definitions::key() {
+    return build::saveKey;
+}
 
 void AesEncryptor::encrypt(std::istream& source, std::ostream& target) const {
     AesEncryptoStream encrypting(target, AesEncryptoStream::Mode::Encrypt, _keyBits);
@@ -97,7 +100,9 @@ AesEncryptoStream::AesEncryptoStream(std::ios& stream, Mode mode, int keyBits) :
 
 AesEncryptoStream::~AesEncryptoStream() = default;
 
-void AesEncryptoStream::close() { _buffer->close(); }
+void AesEncryptoStream::close() {
+    _buffer->close();
+}
 
 void StreamExtensions::CopyTo(std::istream& source, std::ostream& target, size_t bufferSize) {
     while (true) {

@@ -10,7 +10,9 @@
 namespace vesper::FileSystem {
 namespace {
 
-Files& files() { return platform().files(); }
+Files& files() {
+    return platform().files();
+}
 
 AppDirectory directoryOf(PathType type) {
     switch (type) {
@@ -40,14 +42,19 @@ std::string folderPathOf(std::string_view path, PathType type) {
 }
 
 void requireVacant(std::string_view target, PathType type) {
-    if (existsFile(target, type) || existsDirectory(target, type)) throw FileError("Cannot replace " + fullPathOf(target, type) + ": it already exists");
+    if (existsFile(target, type) || existsDirectory(target, type))
+        throw FileError("Cannot replace " + fullPathOf(target, type) + ": it already exists");
 }
 
 }  // namespace
 
-std::string root() { return files().directory(directoryOf(PathType::Default)).value_or(""); }
+std::string root() {
+    return files().directory(directoryOf(PathType::Default)).value_or("");
+}
 
-std::string cacheRoot() { return files().directory(directoryOf(PathType::Cache)).value_or(""); }
+std::string cacheRoot() {
+    return files().directory(directoryOf(PathType::Cache)).value_or("");
+}
 
 std::string combines(std::string_view parent, std::string_view child) {
     std::string path = formatSeparator(parent);
@@ -70,7 +77,9 @@ std::optional<std::string> combinesByType(std::string_view path, PathType type) 
     return combines(*folder, path);
 }
 
-std::string toFullPath(std::string_view path) { return formatSeparator((std::filesystem::current_path() / path).lexically_normal().string()); }
+std::string toFullPath(std::string_view path) {
+    return formatSeparator((std::filesystem::current_path() / path).lexically_normal().string());
+}
 
 std::string formatSeparator(std::string_view path) {
     std::string formatted(path);
@@ -93,7 +102,8 @@ std::pair<std::string, std::string> split(std::string_view path) {
 
 bool equals(std::string_view source, std::string_view target, PathType type) {
     const auto comparable = [type](std::string_view path) {
-        return trimSeparator(type == PathType::Raw ? toFullPath(path) : combinesByType(path, type).value_or(std::string(path)));
+        return trimSeparator(type == PathType::Raw ? toFullPath(path)
+                                                   : combinesByType(path, type).value_or(std::string(path)));
     };
     return comparable(source) == comparable(target);
 }
@@ -112,9 +122,13 @@ void createDirectory(std::string_view path, PathType type) {
     if (!path.empty()) files().createDirectory(fullPathOf(path, type));
 }
 
-void prepareDirectory(std::string_view path, PathType type) { createDirectory(split(path).first, type); }
+void prepareDirectory(std::string_view path, PathType type) {
+    createDirectory(split(path).first, type);
+}
 
-Directory getDirectory(std::string_view path, PathType type) { return {combinesByType(path, type)}; }
+Directory getDirectory(std::string_view path, PathType type) {
+    return {combinesByType(path, type)};
+}
 
 void walk(const Directory& directory, const Action& fileAction, const Action& dirAction, bool recursive) {
     if (!directory.fullPath) return;
@@ -122,10 +136,13 @@ void walk(const Directory& directory, const Action& fileAction, const Action& di
     if (fileAction) std::ranges::for_each(files().listFiles(folder), fileAction);
     if (dirAction) std::ranges::for_each(files().listDirectories(folder), dirAction);
     if (!recursive) return;
-    for (const std::string& inner : files().listDirectories(folder)) walk(Directory{inner}, fileAction, dirAction, true);
+    for (const std::string& inner : files().listDirectories(folder))
+        walk(Directory{inner}, fileAction, dirAction, true);
 }
 
-void walk(std::string_view path, PathType type, const Action& fileAction, const Action& dirAction, bool recursive) { walk(getDirectory(path, type), fileAction, dirAction, recursive); }
+void walk(std::string_view path, PathType type, const Action& fileAction, const Action& dirAction, bool recursive) {
+    walk(getDirectory(path, type), fileAction, dirAction, recursive);
+}
 
 std::vector<std::string> getFilePaths(std::string_view path, PathType type, bool recursive) {
     std::vector<std::string> paths;
@@ -172,9 +189,13 @@ bool moveDirectory(std::string_view sourceRoot, std::string_view targetRoot, Pat
     return files().move(source, target);
 }
 
-bool deleteFile(std::string_view path, PathType type) { return existsFile(path, type) && files().remove(fullPathOf(path, type)); }
+bool deleteFile(std::string_view path, PathType type) {
+    return existsFile(path, type) && files().remove(fullPathOf(path, type));
+}
 
-bool deleteDirectory(std::string_view path, PathType type) { return existsDirectory(path, type) && files().removeDirectory(fullPathOf(path, type)); }
+bool deleteDirectory(std::string_view path, PathType type) {
+    return existsDirectory(path, type) && files().removeDirectory(fullPathOf(path, type));
+}
 
 void deleteFilesInDirectory(std::string_view path, PathType type) {
     const auto onFile = [](const std::string& file) { files().remove(file); };
@@ -194,11 +215,17 @@ std::optional<std::string> readText(std::string_view path, PathType type) {
     return text;
 }
 
-void writeBytes(std::string_view path, std::string_view data, PathType type) { files().write(fullPathOf(path, type), data); }
+void writeBytes(std::string_view path, std::string_view data, PathType type) {
+    files().write(fullPathOf(path, type), data);
+}
 
-void writeText(std::string_view path, std::string_view data, PathType type) { writeBytes(path, data, type); }
+void writeText(std::string_view path, std::string_view data, PathType type) {
+    writeBytes(path, data, type);
+}
 
-void appendText(std::string_view path, std::string_view data, PathType type) { files().append(fullPathOf(path, type), data); }
+void appendText(std::string_view path, std::string_view data, PathType type) {
+    files().append(fullPathOf(path, type), data);
+}
 
 uint32_t deleteCache(int elapsedDays) {
     const uint32_t external = deleteCache(CacheType::External, elapsedDays);

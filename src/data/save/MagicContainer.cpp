@@ -8,7 +8,9 @@
 namespace vesper {
 namespace {
 
-MagicType typeOfSlot(const std::string& slot) { return enumFromName<MagicType>(slot).value_or(MagicType::Invalid); }
+MagicType typeOfSlot(const std::string& slot) {
+    return enumFromName<MagicType>(slot).value_or(MagicType::Invalid);
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ void MagicContainer::Party::refresh() {
     }
 }
 
-void MagicContainer::Party::fields(Fields& f) { f("_magics", _magics); }
+void MagicContainer::Party::fields(Fields& f) {
+    f("_magics", _magics);
+}
 
 MagicLocalData& MagicContainer::add(const MagicLocalData& magic) {
     const auto added = std::make_shared<MagicLocalData>(magic);
@@ -62,7 +66,9 @@ MagicLocalData* MagicContainer::get(int index) const {
     return _magics[static_cast<size_t>((index % size + size) % size)].get();
 }
 
-bool MagicContainer::canUseUnion() const { return enabledCount() >= Definitions::maxPartyMembers; }
+bool MagicContainer::canUseUnion() const {
+    return enabledCount() >= Definitions::maxPartyMembers;
+}
 
 MagicContainer::List MagicContainer::all() const {
     List magics;
@@ -109,9 +115,13 @@ void MagicContainer::swap(MagicType type1, MagicType type2) {
     if (first != _magics.end() && second != _magics.end()) std::iter_swap(first, second);
 }
 
-void MagicContainer::sort() { std::ranges::stable_sort(_magics, {}, &MagicLocalData::type); }
+void MagicContainer::sort() {
+    std::ranges::stable_sort(_magics, {}, &MagicLocalData::type);
+}
 
-void MagicContainer::setCurrentPartyIndex(uint32_t index) { _currentPartyIndex = std::min(index, Definitions::maxPartySet - 1); }
+void MagicContainer::setCurrentPartyIndex(uint32_t index) {
+    _currentPartyIndex = std::min(index, Definitions::maxPartySet - 1);
+}
 
 void MagicContainer::refreshParties() {
     _parties.resize(Definitions::maxPartySet);

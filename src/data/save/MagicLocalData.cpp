@@ -6,21 +6,33 @@
 
 namespace vesper {
 
-bool MagicLocalData::LikabilityResult::isMaxLikabilityLevel() const { return level >= Definitions::maxLikabilityLevel; }
+bool MagicLocalData::LikabilityResult::isMaxLikabilityLevel() const {
+    return level >= Definitions::maxLikabilityLevel;
+}
 
-float MagicLocalData::LikabilityResult::pointRatio() const { return MathUtil::calcRatio(0U, requiredPoint, point); }
+float MagicLocalData::LikabilityResult::pointRatio() const {
+    return MathUtil::calcRatio(0U, requiredPoint, point);
+}
 
 MagicLocalData::MagicLocalData(MagicType type) : _type(type) {
     if (const MagicData* data = magicData()) _likabilityLevel = data->master().initialLevel;
 }
 
-const MagicData* MagicLocalData::magicData() const { return dataManager().magics().find(_type); }
+const MagicData* MagicLocalData::magicData() const {
+    return dataManager().magics().find(_type);
+}
 
-void MagicLocalData::setLikabilityLevel(uint32_t level) { _likabilityLevel = std::clamp(level, Definitions::minLikabilityLevel, Definitions::maxLikabilityLevel); }
+void MagicLocalData::setLikabilityLevel(uint32_t level) {
+    _likabilityLevel = std::clamp(level, Definitions::minLikabilityLevel, Definitions::maxLikabilityLevel);
+}
 
-uint32_t MagicLocalData::getMaxPoint(uint32_t level) { return dataManager().getMaxLikabilityPoint(level); }
+uint32_t MagicLocalData::getMaxPoint(uint32_t level) {
+    return dataManager().getMaxLikabilityPoint(level);
+}
 
-uint32_t MagicLocalData::restPointToNextLevel() const { return IntegerExtension::subtract(requiredPointToNextLevel(), _likabilityPoint); }
+uint32_t MagicLocalData::restPointToNextLevel() const {
+    return IntegerExtension::subtract(requiredPointToNextLevel(), _likabilityPoint);
+}
 
 MagicLocalData::LikabilityResult MagicLocalData::testAddLikabilityPoint(int point) const {
     if (point == 0 || requiredPointToNextLevel() == 0) return likability();
@@ -48,7 +60,8 @@ MagicLocalData::LikabilityResult MagicLocalData::gain(uint32_t points) const {
 MagicLocalData::LikabilityResult MagicLocalData::lose(uint32_t points) const {
     LikabilityResult result = likability();
     while (points > result.point) {
-        if (result.level <= Definitions::minLikabilityLevel) return {Definitions::minLikabilityLevel, 0, result.requiredPoint};
+        if (result.level <= Definitions::minLikabilityLevel)
+            return {Definitions::minLikabilityLevel, 0, result.requiredPoint};
         points -= result.point;
         const uint32_t full = getMaxPoint(result.level - 1);
         result = {result.level - 1, full, full};

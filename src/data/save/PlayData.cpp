@@ -17,20 +17,30 @@ PlayData::PlayData(bool isNewData) : _isNewData(isNewData) {
     resetStartTime();
 }
 
-void PlayData::setMoney(uint32_t money) { _money = std::min(money, Definitions::maxMoney); }
+void PlayData::setMoney(uint32_t money) {
+    _money = std::min(money, Definitions::maxMoney);
+}
 
 void PlayData::setLevel(uint32_t level) {
     _level = std::clamp(level, Definitions::minLevel, Definitions::maxLevel);
     if (isMaxLevel()) _exp = 0;
 }
 
-bool PlayData::isMaxLevel() const { return _level >= Definitions::maxLevel; }
+bool PlayData::isMaxLevel() const {
+    return _level >= Definitions::maxLevel;
+}
 
-uint32_t PlayData::requiredExpToNextLevel() const { return playerSpec().exp().getRequiredExpTo(_level + 1, Definitions::minLevel, Definitions::maxLevel); }
+uint32_t PlayData::requiredExpToNextLevel() const {
+    return playerSpec().exp().getRequiredExpTo(_level + 1, Definitions::minLevel, Definitions::maxLevel);
+}
 
-uint32_t PlayData::restExpToNextLevel() const { return IntegerExtension::subtract(requiredExpToNextLevel(), _exp); }
+uint32_t PlayData::restExpToNextLevel() const {
+    return IntegerExtension::subtract(requiredExpToNextLevel(), _exp);
+}
 
-float PlayData::expRatio() const { return isMaxLevel() ? 1 : MathUtil::calcRatio(0U, requiredExpToNextLevel(), _exp); }
+float PlayData::expRatio() const {
+    return isMaxLevel() ? 1 : MathUtil::calcRatio(0U, requiredExpToNextLevel(), _exp);
+}
 
 bool PlayData::processExp() {
     const uint32_t before = _level;
@@ -42,15 +52,25 @@ bool PlayData::processExp() {
     return _level != before;
 }
 
-const PlayerSpecData& PlayData::playerSpec() const { return dataManager().playerSpec(); }
+const PlayerSpecData& PlayData::playerSpec() const {
+    return dataManager().playerSpec();
+}
 
-uint32_t PlayData::maxHp() const { return playerSpec().calcHp(_level); }
+uint32_t PlayData::maxHp() const {
+    return playerSpec().calcHp(_level);
+}
 
-uint32_t PlayData::maxMp() const { return playerSpec().calcMp(_level); }
+uint32_t PlayData::maxMp() const {
+    return playerSpec().calcMp(_level);
+}
 
-uint32_t PlayData::defence() const { return playerSpec().calcDefence(_level); }
+uint32_t PlayData::defence() const {
+    return playerSpec().calcDefence(_level);
+}
 
-uint32_t PlayData::agility() const { return playerSpec().calcAgility(_level); }
+uint32_t PlayData::agility() const {
+    return playerSpec().calcAgility(_level);
+}
 
 std::shared_ptr<PlayerBattleCharacterSpec> PlayData::createBattleSpec() const {
     auto spec = std::make_shared<PlayerBattleCharacterSpec>();
@@ -88,7 +108,9 @@ void PlayData::refreshMagics() {
     for (const MagicType type : availableMagicTypes()) joinMagic(type);
 }
 
-const UnionMasterData* PlayData::unionMaster() const { return UnionRules::getPreferredUnion(_magics.currentParty().types()); }
+const UnionMasterData* PlayData::unionMaster() const {
+    return UnionRules::getPreferredUnion(_magics.currentParty().types());
+}
 
 uint32_t PlayData::tarotCount() const {
     uint32_t total = 0;
@@ -136,11 +158,17 @@ uint32_t PlayData::calcLikabilityIncreaseRate(MagicType type) const {
     return rate;
 }
 
-bool PlayData::hasMedal(MedalEffectType type) const { return std::ranges::count(medals(), type, &MedalData::effectType) > 0; }
+bool PlayData::hasMedal(MedalEffectType type) const {
+    return std::ranges::count(medals(), type, &MedalData::effectType) > 0;
+}
 
-bool PlayData::skipAds() const { return std::ranges::any_of(medals(), &MedalMasterData::skipAds, &MedalData::master); }
+bool PlayData::skipAds() const {
+    return std::ranges::any_of(medals(), &MedalMasterData::skipAds, &MedalData::master);
+}
 
-bool PlayData::skipBattle() const { return std::ranges::any_of(medals(), &MedalMasterData::skipBattle, &MedalData::master); }
+bool PlayData::skipBattle() const {
+    return std::ranges::any_of(medals(), &MedalMasterData::skipBattle, &MedalData::master);
+}
 
 void PlayData::fields(Fields& f) {
     f("_version", _version);
@@ -165,7 +193,9 @@ void PlayData::afterRead() {
     const DataManager& data = dataManager();
     _presents.eraseIf([&](const std::string& key, uint32_t) { return !data.presents().contains(key); });
     _questCompletions.eraseIf([&](const std::string& key, const auto&) { return !data.quests().contains(key); });
-    _tarots.eraseIf([](TarotType type, uint32_t count) { return type == TarotType::Invalid || enumName(type).empty() || count == 0; });
+    _tarots.eraseIf([](TarotType type, uint32_t count) {
+        return type == TarotType::Invalid || enumName(type).empty() || count == 0;
+    });
 
     for (auto& [key, count] : _presents) count = std::min(count, Definitions::maxPresents);
     for (auto& [type, count] : _tarots) count = std::min(count, Definitions::maxTarots);

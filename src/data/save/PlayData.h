@@ -113,7 +113,9 @@ public:
     QuestCompletionDictionary& questCompletions() { return _questCompletions; }
     const QuestCompletionDictionary& questCompletions() const { return _questCompletions; }
     /// Whether a row that waits for that quest applies. One that names none applies from the start.
-    bool hasReached(std::string_view questKey) const { return questKey.empty() || _questCompletions.isCompleted(questKey); }
+    bool hasReached(std::string_view questKey) const {
+        return questKey.empty() || _questCompletions.isCompleted(questKey);
+    }
     StringHashSet& eventSkippedQuests() { return _eventSkippedQuests; }
     Tutorial& tutorial() { return _tutorial; }
     /// The news that has been read, as "project/id".

@@ -34,7 +34,9 @@ uint32_t QuestCompletion::completedMissionCount() const {
     return static_cast<uint32_t>(std::popcount(_missions & allMissions));
 }
 
-void QuestCompletion::completeMission(uint32_t index, bool completed) { _missions = completed ? _missions | getMask(index) : _missions & ~getMask(index); }
+void QuestCompletion::completeMission(uint32_t index, bool completed) {
+    _missions = completed ? _missions | getMask(index) : _missions & ~getMask(index);
+}
 
 void QuestCompletion::completeMissions(bool completed) {
     for (uint32_t index = 1; index <= Definitions::maxMissions; ++index) completeMission(index, completed);
@@ -45,7 +47,10 @@ void QuestCompletion::fields(Fields& f) {
     f("_missions", _missions);
 }
 
-bool QuestCompletionDictionary::isCompletedTutorials() const { return std::ranges::all_of(dataManager().tutorialQuests(), [this](const QuestData* quest) { return isCompleted(quest->key()); }); }
+bool QuestCompletionDictionary::isCompletedTutorials() const {
+    return std::ranges::all_of(dataManager().tutorialQuests(),
+                               [this](const QuestData* quest) { return isCompleted(quest->key()); });
+}
 
 QuestCompletion& QuestCompletionDictionary::update(const std::string& key, bool completed, bool forced) {
     if (key.empty()) return _unkept = QuestCompletion(completed);
@@ -54,9 +59,13 @@ QuestCompletion& QuestCompletionDictionary::update(const std::string& key, bool 
     return completion;
 }
 
-float PlayStats::totalPlayTime() const { return _totalPlayTime + static_cast<float>(std::max(engine().clock().time() - _startTime, 0.0)); }
+float PlayStats::totalPlayTime() const {
+    return _totalPlayTime + static_cast<float>(std::max(engine().clock().time() - _startTime, 0.0));
+}
 
-void PlayStats::resetStartTime() { _startTime = engine().clock().time(); }
+void PlayStats::resetStartTime() {
+    _startTime = engine().clock().time();
+}
 
 void PlayStats::onBeforeSave() {
     const float before = std::exchange(_totalPlayTime, totalPlayTime());

@@ -45,7 +45,8 @@ public:
     bool isCompleted(std::string_view key) const { return getOrDefault(key).completed(); }
     /// The opening and every tutorial quest.
     bool isCompletedTutorials() const;
-    /// Records the outcome of a run; a completed quest stays so unless `forced`. The record of an empty key is not kept.
+    /// Records the outcome of a run; a completed quest stays so unless `forced`. The record of an empty key is not
+    /// kept.
     QuestCompletion& update(const std::string& key, bool completed, bool forced = false);
 
 private:

@@ -16,13 +16,16 @@ constexpr int keyBits = 128;
 
 /// The main files of a slot, or their backups.
 struct FilePair {
-    FilePair(uint32_t index, bool backup) : player(getPlayDataPath(index, backup)), run(getDungeonPlayDataPath(index, backup)) {}
+    FilePair(uint32_t index, bool backup)
+        : player(getPlayDataPath(index, backup)), run(getDungeonPlayDataPath(index, backup)) {}
 
     std::string player;
     std::string run;
 };
 
-bool exists(const std::string& path) { return FileSystem::existsFile(path, pathType); }
+bool exists(const std::string& path) {
+    return FileSystem::existsFile(path, pathType);
+}
 
 /// None for a file that is missing or unreadable.
 std::optional<Json> readJson(const std::string& path) {
@@ -127,18 +130,26 @@ void deleteBackup(uint32_t index) {
     FileSystem::deleteFile(backups.run, pathType);
 }
 
-std::string getRoot(bool backup) { return backup ? backupRoot : root; }
+std::string getRoot(bool backup) {
+    return backup ? backupRoot : root;
+}
 
 std::string getIndexedPath(std::string_view name, std::string_view fileExtension, uint32_t index, bool backup) {
     const std::string slot = index == 0 ? "" : fmt::format("{}/", index);
     return fmt::format("{}{}{}{}", getRoot(backup), slot, name, fileExtension);
 }
 
-std::string getPlayDataPath(uint32_t index, bool backup) { return getIndexedPath(playDataPath, extension, index, backup); }
+std::string getPlayDataPath(uint32_t index, bool backup) {
+    return getIndexedPath(playDataPath, extension, index, backup);
+}
 
-std::string getDungeonPlayDataPath(uint32_t index, bool backup) { return getIndexedPath(dungeonPlayDataPath, extension, index, backup); }
+std::string getDungeonPlayDataPath(uint32_t index, bool backup) {
+    return getIndexedPath(dungeonPlayDataPath, extension, index, backup);
+}
 
-void writeText(const std::string& path, const std::string& text) { FileSystem::writeBytes(path, encrypt(text).value_or(text), pathType); }
+void writeText(const std::string& path, const std::string& text) {
+    FileSystem::writeBytes(path, encrypt(text).value_or(text), pathType);
+}
 
 std::optional<std::string> readText(const std::string& path) {
     const std::optional<std::string> bytes = FileSystem::readBytes(path, pathType);

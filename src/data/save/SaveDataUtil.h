@@ -17,8 +17,8 @@ struct SaveData {
 
 /// The two files of a save slot, the player's and the run's: "SAV" and then encrypted JSON, or else plain JSON.
 ///
-/// A player must never be loaded with the run of another save, and two files cannot be replaced at once. So the old pair
-/// is copied to a backup while the new one is written, and a readable backup player file always wins. Creating and
+/// A player must never be loaded with the run of another save, and two files cannot be replaced at once. So the old
+/// pair is copied to a backup while the new one is written, and a readable backup player file always wins. Creating and
 /// deleting that one file is what switches between the pairs, wherever a save is cut short.
 ///
 /// File operations that fail throw `FileError`.
