@@ -4,6 +4,7 @@
 #include "Launch.h"
 #include "app/scenes/AbstractScene.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DateParser.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "playtest/Screen.h"
@@ -11,19 +12,14 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 namespace vesper {
 namespace {
 
-using namespace std::chrono_literals;
-
 /// Every playtest begins at the same time, so that it repeats exactly.
-constexpr std::chrono::seconds firstTime =
-    std::chrono::sys_days(2027y / 1 / 4) + 12h - std::chrono::sys_days(1y / 1 / 1);
-constexpr std::int64_t firstTicks = firstTime.count() * Clock::ticksPerSecond;
+const std::int64_t firstTicks = parseDateTime("2027-01-04 12:00");
 
 /// Texts are looked at after every command, and this often during one.
 constexpr std::uint64_t framesPerTextCheck = 5;
