@@ -9,9 +9,10 @@
 #include "assets/locale/I18N.h"
 #include "assets/locale/LocalizedString.h"
 #include "assets/sound/SoundManager.h"
+#include "data/runtime/DataManager.h"
+#include "data/save/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 
@@ -61,7 +62,7 @@ bool InitScene::modifyResolution() {
 
 void InitScene::clearCache() {
     try {
-        // WIRE(app): logInfo("Deleted cache file: {0}", FileSystem::deleteCache(0));
+        logInfo("Deleted cache file: {0}", FileSystem::deleteCache(0));
     } catch (const std::exception& error) {
         logError("Failed to delete cache.\n{}", error.what());
     }
@@ -78,7 +79,7 @@ void InitScene::fields(Fields& f) {
 void InitScene::onWake() {
     AppInfo::setInfo(_appInfo);
     modifyResolution();
-    // WIRE(app): DataManager::destroy();
+    DataManager::destroy();
     if (const Ref<ResourceManager> resources = ResourceManager::rawInstance()) resources->clear();
     if (const Ref<SoundManager> sound = SoundManager::rawInstance()) sound->stopBGM();
 
@@ -169,7 +170,7 @@ Routine InitScene::coNext() {
     resources->resetAssetBundleManager();
     while (!resources->isReadyAssetBundleManager()) co_yield nextFrame;
     co_yield ResourceUtil::loadCommon(true);
-    // WIRE(app): co_yield DataManager::initializeLazily();
+    co_yield DataManager::initializeLazily();
 
     co_yield WaitUntil{isSplashFinished};
     GameSceneManager::instance()->addNextScene(R::Scene::Title);

@@ -1,10 +1,10 @@
 #include "app/scenes/TitleScene.h"
 
 #include "app/scenes/GameSceneManager.h"
-#include "app/services/AdsManager.h"
 #include "assets/R.h"
 #include "assets/locale/I18N.h"
 #include "assets/sound/BGMType.h"
+#include "data/runtime/DataManager.h"
 #include "engine/widgets/Text.h"
 #include "ui/base/FrameExclusion.h"
 
@@ -47,8 +47,7 @@ void TitleScene::onWake() {
 
 void TitleScene::onStart() {
     AbstractGameScene::onStart();
-    // WIRE(app): dataManager().initializeAds();
-    AdsManager::Initialize();
+    DataManager::initializeAds();
     // WIRE(news): InfoManager::getInstance();
     R::playBGM(BGMType::MainTheme);
 }
@@ -75,10 +74,10 @@ void TitleScene::setControlsEnabled(bool enabled) {
 
 void TitleScene::startGame() {
     if (processOnStartGame(false)) return;
-    // WIRE(app): if (playData().isNewData()) return askForTerms();
+    if (playData().isNewData()) return askForTerms();
 
     manager()->addNextScene(R::Scene::Home);
-    // WIRE(app): playData().resetStartTime();
+    playData().resetStartTime();
 }
 
 void TitleScene::askForTerms() {

@@ -1,6 +1,7 @@
 #include "app/services/AnalyticsUtil.h"
 
 #include "assets/locale/I18N.h"
+#include "data/runtime/DataManager.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -52,8 +53,10 @@ AnalyticsResult callCustomEvent(const std::string& name, AnalyticsParameters dat
 }
 
 bool existsQuest(const std::string& name, const std::string& questKey) {
-    // WIRE(app): look the quest up in DataManager::quests
-    logWarning("[{0}] Quest is not found: {1}", name, questKey);
+    const QuestData* quest = dataManager().quests().find(questKey);
+    if (quest && quest->type() != QuestType::Debug) return true;
+
+    logWarning("[{0}] {1}: {2}", name, quest ? "Quest for debug" : "Quest is not found", questKey);
     return false;
 }
 

@@ -1,14 +1,17 @@
 #include "assets/locale/LocaleData.h"
 
+#include "app/scenes/GameSceneManager.h"
+#include "assets/R.h"
+#include "data/runtime/DataManager.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
 
 namespace vesper {
 
 const LocaleData& LocaleData::current() {
-    // WIRE(app): DataManager's locale
+    // Made during start-up, the data service would load everything before the language has been chosen.
+    const bool isStartingUp = GameSceneManager::isCurrentScene(R::Scene::Init);
     static const LocaleData none;
-    return none;
+    return isStartingUp && !DataManager::rawInstance() ? none : dataManager().locale();
 }
 
 const LocaleMasterData* LocaleData::getMaster(Category category, std::string_view key) const {

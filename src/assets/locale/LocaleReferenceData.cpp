@@ -2,13 +2,12 @@
 
 #include "assets/locale/LocaleData.h"
 #include "assets/locale/LocaleDictionary.h"
+#include "data/runtime/DataManager.h"
 
 namespace vesper {
 
 const LocaleReferenceData& LocaleReferenceData::current() {
-    // WIRE(app): DataManager's localeRef
-    static const LocaleReferenceData none;
-    return none;
+    return dataManager().localeRef();
 }
 
 std::string LocaleReferenceData::getCharacterName(EventCharacterType type) const {
