@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "ui/base/UIRoot.h"
 
 namespace vesper {
 
@@ -44,7 +45,7 @@ void AbstractScene::fields(Fields& f) {
     AbstractBehaviour::fields(f);
     f("mainCamera", _mainCamera);
     f("canvas", _canvas);
-    // WIRE(ui): include AbstractUIRoot.h and add f("uiRoot", _uiRoot);
+    f("uiRoot", _uiRoot);
 }
 
 void AbstractScene::onWake() {

@@ -15,6 +15,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "ui/base/UIRoot.h"
+#include "ui/dialogs/AbstractDialog.h"
 
 namespace vesper {
 
@@ -155,9 +157,7 @@ Routine InitScene::coBlockInteraction() {
 }
 
 Routine InitScene::coChooseLanguage() {
-    // WIRE(ui): make _languageChoiceDialog a TemplateOf<AbstractDialog>, and dialog =
-    // uiRoot()->createDialog(_languageChoiceDialog)
-    const Ref<Component> dialog;
+    const Ref<AbstractDialog> dialog = uiRoot()->createDialog(_languageChoiceDialog);
     while (dialog) co_yield nextFrame;
 }
 

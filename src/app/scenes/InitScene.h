@@ -6,6 +6,8 @@
 
 namespace vesper {
 
+class AbstractDialog;
+
 /// Why the start-up scene is entered.
 struct InitSceneParam final : AbstractSceneParam {
     enum class InitType { Default, ClearCache, ChooseLanguage };
@@ -55,7 +57,7 @@ private:
     AssetPtr<AppInfo> _appInfo;
     Ref<Object> _logoRoot;
     Ref<Object> _nowLoading;
-    AssetPtr<Template> _languageChoiceDialog;
+    TemplateOf<AbstractDialog> _languageChoiceDialog;
     bool _isReadyForApp = false;
 };
 

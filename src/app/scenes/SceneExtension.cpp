@@ -8,6 +8,7 @@
 #include "assets/sound/SoundManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "ui/base/UIRoot.h"
 
 namespace vesper::SceneExtension {
 namespace {
@@ -93,12 +94,11 @@ Routine checkRewardedAd(Ref<AbstractScene> /*scene*/, RewardCallback callback) {
     co_yield nextFrame;
 }
 
-Ref<CommonSimpleDialog> showAdsErrorDialog([[maybe_unused]] AbstractScene& scene) {
+Ref<CommonSimpleDialog> showAdsErrorDialog(AbstractScene& scene) {
     const auto texts = LocaleData::current()[LocaleCategory::Service];
     const std::string title = texts.getTextOrEmpty("ads/error/title");
     const std::string message = texts.getTextOrEmpty("ads/error/message");
-    // WIRE(ui): return scene.uiRoot()->showInformation(title, message);
-    return nullptr;
+    return scene.uiRoot()->showInformation(title, message);
 }
 
 }  // namespace vesper::SceneExtension

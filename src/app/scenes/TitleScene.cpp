@@ -7,6 +7,9 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Text.h"
 #include "ui/base/FrameExclusion.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/base/UIRoot.h"
+#include "ui/dialogs/CommonDialogs.h"
 
 namespace vesper {
 
@@ -23,8 +26,7 @@ void TitleScene::onClickLanguages() {
 }
 
 bool TitleScene::checkInteractable() {
-    // WIRE(ui): && !uiRoot()->hasDialogs()
-    return AbstractGameScene::checkInteractable();
+    return AbstractGameScene::checkInteractable() && !uiRoot()->hasDialogs();
 }
 
 void TitleScene::fields(Fields& f) {
@@ -68,7 +70,7 @@ bool TitleScene::acceptAction() {
 }
 
 void TitleScene::setControlsEnabled(bool enabled) {
-    // WIRE(ui): uiRoot()->canvasGroup()->setBlocksRaycasts(enabled);
+    uiRoot()->canvasGroup()->setBlocksRaycasts(enabled);
     _tapToStart->setActive(enabled);
 }
 
@@ -81,7 +83,10 @@ void TitleScene::startGame() {
 }
 
 void TitleScene::askForTerms() {
-    // WIRE(ui): createDialog(uiRoot(), R::Dialog::TosDialog) with the yes action { startOpening(false); return true; }
+    uiRoot()->createDialog<AbstractCommonYesNoDialog>(R::Dialog::TosDialog)->actionOnYes().add([] {
+        startOpening(false);
+        return true;
+    });
 }
 
 void TitleScene::restart(InitScene::InitType type) {

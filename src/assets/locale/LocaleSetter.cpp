@@ -12,6 +12,7 @@ namespace vesper {
 using StringExtension::TrimCustom;
 
 void LocaleSetter::apply() {
+    if (_key.empty()) return;
     if (!_text) _text = object().get<Text>();
     if (!_text) return logError("{}: _text is null.", object().path());
 
@@ -25,6 +26,10 @@ void LocaleSetter::fields(Fields& f) {
     f("category", _category);
     f("key", _key);
     f("formatByLocale", _formatByLocale);
+    if (const std::size_t colon = _key.find(':'); f.reading() && _category.empty() && colon != std::string::npos) {
+        _category = _key.substr(0, colon);
+        _key.erase(0, colon + 1);
+    }
     if (f.reading() && !_key.empty()) f.require("locale", TrimCustom(_category) + ":" + TrimCustom(_key));
 }
 

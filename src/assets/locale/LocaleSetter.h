@@ -25,6 +25,7 @@ private:
 
     Ref<Text> _text;
     std::string _category;
+    /// May be authored as "Category:key". Without one the text is left to other code.
     std::string _key;
     /// Whether "{Category:key}" in the text is replaced by that text.
     bool _formatByLocale = false;
