@@ -1,13 +1,8 @@
 #include "GameTypes.h"
-#include "ui/base/UIParts.h"
-#include "ui/effects/Overlay.h"
-#include "ui/text/NameText.h"
-#include "ui/text/NumberImageText.h"
-#include "ui/text/OutlineCustom.h"
-#include "ui/text/TextPropertyOverrider.h"
-#include "ui/base/UIRoot.h"
 #include "ui/actors/Balloon.h"
 #include "ui/actors/NowLoadingCharacter.h"
+#include "ui/base/UIParts.h"
+#include "ui/base/UIRoot.h"
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/dialogs/DialogBackground.h"
 #include "ui/dialogs/StatusDialogFrame.h"
@@ -15,7 +10,12 @@
 #include "ui/effects/CutIn.h"
 #include "ui/effects/Gauge.h"
 #include "ui/effects/GuideFilter.h"
+#include "ui/effects/Overlay.h"
 #include "ui/effects/SwitchingContent.h"
+#include "ui/text/NameText.h"
+#include "ui/text/NumberImageText.h"
+#include "ui/text/OutlineCustom.h"
+#include "ui/text/TextPropertyOverrider.h"
 
 namespace vesper {
 

@@ -5,9 +5,9 @@
 #include "assets/locale/I18N.h"
 #include "assets/sound/BGMType.h"
 #include "data/runtime/DataManager.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "ui/base/FrameExclusion.h"
-#include "engine/widgets/CanvasGroup.h"
 #include "ui/base/UIRoot.h"
 #include "ui/dialogs/CommonDialogs.h"
 

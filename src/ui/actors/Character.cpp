@@ -65,7 +65,8 @@ TaskPtr Character::createAnimationTask(Trigger trigger) {
 }
 
 TaskPtr Character::createWaitForReadyTask() {
-    return waitUntilOrGone(this, [](const Character& self) { return self._ready || self.isSettledInNormalAnimation(); });
+    return waitUntilOrGone(this,
+                           [](const Character& self) { return self._ready || self.isSettledInNormalAnimation(); });
 }
 
 TaskPtr Character::createWaitForIdleStateTask() {

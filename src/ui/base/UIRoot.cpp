@@ -1,8 +1,8 @@
 #include "ui/base/UIRoot.h"
 
 #include "engine/core/Log.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/dialogs/DialogBackground.h"
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/CommonDialogs.h"
 
 #include "assets/R.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 
 namespace vesper {
 namespace {

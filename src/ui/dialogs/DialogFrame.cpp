@@ -1,8 +1,8 @@
 #include "ui/dialogs/DialogFrame.h"
 
-#include "engine/widgets/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "ui/dialogs/AbstractDialog.h"
 
 namespace vesper {
