@@ -22,6 +22,8 @@ public:
     /// A later request replaces a pending one, and one for the active scene is ignored. With `skipFade` the scene
     /// changes when the next frame begins.
     void addNextScene(const std::string& name, SceneParamPtr param = nullptr, bool skipFade = false);
+    /// The scene that is loaded once the screen is covered.
+    const std::optional<std::string>& nextName() const { return _nextName; }
     bool hasNextScene() const { return _nextName.has_value(); }
     bool isInSceneTransition() const;
     bool isPlayingOverlay() const;
