@@ -12,6 +12,14 @@
 #include "ui/effects/GuideFilter.h"
 #include "ui/effects/Overlay.h"
 #include "ui/effects/SwitchingContent.h"
+#include "ui/layout/AdapterLayout.h"
+#include "ui/layout/DisplayHelpers.h"
+#include "ui/layout/LoopingBackground.h"
+#include "ui/layout/Scalers.h"
+#include "ui/layout/SceneryMotion.h"
+#include "ui/lists/AbstractCell.h"
+#include "ui/lists/CustomButton.h"
+#include "ui/lists/CustomScrollRect.h"
 #include "ui/text/NameText.h"
 #include "ui/text/NumberImageText.h"
 #include "ui/text/OutlineCustom.h"
@@ -53,6 +61,18 @@ void registerUiTypes(TypeRegistry& types) {
     registerDialogs(types);
     registerEffects(types);
     registerActors(types);
+    types.components<AbstractCell, CustomButton, CustomScrollRect>();
+    types.handler("onSelect", &AbstractCell::onSelect);
+    types.handler("onUnselect", &AbstractCell::onUnselect);
+    types.handler("onSwitch", &AbstractCell::onSwitch);
+    types.handler("onSwitchOrDecide", &AbstractCell::onSwitchOrDecide);
+    types.handler("onDecide", &AbstractCell::onDecide);
+
+    types.components<AdapterLayout, ScalerByAspectRatio, ScaledRectTransformAdjuster>();
+    types.handler("adjust", &ScaledRectTransformAdjuster::adjust);
+    types.components<LoopingBackground, BackgroundLayer, ScrollingObject, UVScrollingObject>();
+    types.components<ColorSync, RendererColorSync, UnscaledTimeParticleSystem, NativeSizeSetter, RaycastTarget>();
+
     types.components<TextCustom, OutlineCustom, TextPropertyOverrider, NumberImageText, NameText>();
     types.dataAssets<TextOverriddenProperty>();
     types.components<UIParts, FadeImage, FadeScreen, Overlay>();
