@@ -45,12 +45,19 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
-void dropReadMarksExcept(const std::set<std::string>& keys) {
-    // The start-up scene may be rebuilding the data just now; asking must not create it early.
+/// Null while the start-up scene is rebuilding the data, which asking must not create early.
+StringHashSet* readMarks() {
     const Ref<DataManager> data = DataManager::rawInstance();
-    if (!data || !data->hasPlayData()) return;
-    const auto removed =
-        data->playData().readInformations().RemoveWhere([&](const std::string& key) { return !keys.contains(key); });
+    return data && data->hasPlayData() ? &data->playData().readInformations() : nullptr;
+}
+
+bool canBeMarked(const InfomationData& page) {
+    return dynamic_cast<const NewsData*>(&page) && readMarks();
+}
+
+void dropReadMarksExcept(const std::set<std::string>& keys) {
+    if (!readMarks()) return;
+    const auto removed = readMarks()->RemoveWhere([&](const std::string& key) { return !keys.contains(key); });
     if (removed > 0) logInfo("Remove read infomations: {0}", removed);
 }
 
@@ -83,6 +90,16 @@ std::vector<InfoDetailPtr> InfoManager::details() const {
         if (InfoDetailPtr detail = getDetail(summary.project, summary.id)) found.push_back(std::move(detail));
     }
     return found;
+}
+
+bool InfoManager::isUnread(const InfomationData& page) {
+    return canBeMarked(page) && !readMarks()->Contains(page.master().key);
+}
+
+void InfoManager::markAsRead(const InfomationData& page) {
+    if (!canBeMarked(page)) return;
+    readMarks()->Add(page.master().key);
+    dataManager().save(0);
 }
 
 std::string InfoManager::getDetailUrl(const std::string& project, const std::string& id) {

@@ -45,6 +45,11 @@ public:
 
     /// The item's entry in `PlayData::readInformations`.
     static std::string getKey(const Qv::Info& info) { return info.project + "/" + info.id; }
+    /// Only news can be unread, and only while there is a player.
+    static bool isUnread(const InfomationData& page);
+    /// Saves at once.
+    static void markAsRead(const InfomationData& page);
+
     static std::string getDetailUrl(const std::string& project, const std::string& id);
 
 protected:

@@ -1,4 +1,4 @@
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "engine/platform/testing/TestPlatform.h"
 
 #include <gmock/gmock.h>
