@@ -30,7 +30,7 @@ void InformationButton::onClick() {
     if (!FrameExclusion::getSharedLock()) return;
     openDialog([this] {
         R::playSE(R::SE::Common_Decide);
-        const auto dialog = createDialog<NoticeSelectionDialog>(sceneUiRoot(), R::Dialog::InfomationSelectionDialog);
+        const auto dialog = sceneUiRoot()->createDialog<NoticeSelectionDialog>(R::Dialog::InfomationSelectionDialog);
         dialog->setup(false);
         dialog->actionOnClosed().add(this, &InformationButton::refresh);
         return dialog;
