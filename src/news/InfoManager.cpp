@@ -57,7 +57,7 @@ bool canBeMarked(const InfomationData& page) {
 
 void dropReadMarksExcept(const std::set<std::string>& keys) {
     if (!readMarks()) return;
-    const auto removed = readMarks()->RemoveWhere([&](const std::string& key) { return !keys.contains(key); });
+    const auto removed = readMarks()->removeWhere([&](const std::string& key) { return !keys.contains(key); });
     if (removed > 0) logInfo("Remove read infomations: {0}", removed);
 }
 
@@ -93,12 +93,12 @@ std::vector<InfoDetailPtr> InfoManager::details() const {
 }
 
 bool InfoManager::isUnread(const InfomationData& page) {
-    return canBeMarked(page) && !readMarks()->Contains(page.master().key);
+    return canBeMarked(page) && !readMarks()->contains(page.master().key);
 }
 
 void InfoManager::markAsRead(const InfomationData& page) {
     if (!canBeMarked(page)) return;
-    readMarks()->Add(page.master().key);
+    readMarks()->add(page.master().key);
     dataManager().save(0);
 }
 

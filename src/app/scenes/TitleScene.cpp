@@ -10,6 +10,7 @@
 #include "ui/base/FrameExclusion.h"
 #include "ui/base/UIRoot.h"
 #include "ui/dialogs/CommonDialogs.h"
+#include "news/InfoManager.h"
 
 namespace vesper {
 
@@ -50,7 +51,7 @@ void TitleScene::onWake() {
 void TitleScene::onStart() {
     AbstractGameScene::onStart();
     DataManager::initializeAds();
-    // WIRE(news): InfoManager::getInstance();
+    InfoManager::getInstance();
     R::playBGM(BGMType::MainTheme);
 }
 

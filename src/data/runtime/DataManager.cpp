@@ -7,6 +7,7 @@
 #include "data/save/SaveDataUtil.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "news/InfoManager.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void DataManager::onStart() {
     if (_initialized) {
         // The title scene, which usually starts these, may have been passed over.
         initializeAds();
-        // WIRE(news): InfoManager::getInstance();
+        InfoManager::getInstance();
     } else if (!engine().failure()) {
         startRoutine(initialize(true));
     }
