@@ -75,7 +75,8 @@ std::string NewsData::description() const {
 
 std::vector<InfomationDataPtr> InfoManager::informations() const {
     std::vector<InfomationDataPtr> pages = _informations;
-    std::erase_if(pages, [](const InfomationDataPtr& page) { return page->title().empty() || page->description().empty(); });
+    std::erase_if(pages,
+                  [](const InfomationDataPtr& page) { return page->title().empty() || page->description().empty(); });
     return pages;
 }
 

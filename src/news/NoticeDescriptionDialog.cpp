@@ -26,8 +26,9 @@ Ref<NoticeDescriptionDialog> NoticeDescriptionDialog::openHelp(AbstractUIRoot& r
 void NoticeDescriptionDialog::setup(const InfomationData& data) {
     applyLayout(data);
     const auto* help = dynamic_cast<const HelpData*>(&data);
-    title()->setText(help ? help->title()
-                          : locale().getTextOrEmpty(LocaleCategory::Information, "dialog/informationDescription/Title"));
+    title()->setText(help
+                         ? help->title()
+                         : locale().getTextOrEmpty(LocaleCategory::Information, "dialog/informationDescription/Title"));
     if (help && help->isStatusEffect()) {
         showStatusEffects();
     } else {

@@ -80,7 +80,8 @@ std::chrono::year_month_day parseDate(std::string_view text) {
     const std::chrono::year year(static_cast<int>(takeNumber(rest, 4)));
     const std::chrono::month month(takeOneOf(rest, "-/") ? takeNumber(rest, 2) : 0);
     const std::chrono::day day(takeOneOf(rest, "-/") ? takeNumber(rest, 2) : 0);
-    const bool ends = rest.empty() || (takeOneOf(rest, " tT") && rest.find_first_not_of("0123456789:.+-zZ") == rest.npos);
+    const bool ends =
+        rest.empty() || (takeOneOf(rest, " tT") && rest.find_first_not_of("0123456789:.+-zZ") == rest.npos);
     if (!ends || !(year / month / day).ok()) reject("\"{0}\" is not a date", text);
     return year / month / day;
 }

@@ -31,7 +31,8 @@ protected:
 
     static std::string shown() {
         std::string text;
-        for (const auto& page : InfoManager::instance()->informations()) text += page->title() + ":" + page->description();
+        for (const auto& page : InfoManager::instance()->informations())
+            text += page->title() + ":" + page->description();
         return text;
     }
 
@@ -58,10 +59,8 @@ TEST_F(InfoManagerTest, ABadListLeavesTheCachedNews) {
     run();
     const std::string whole = LoopbackServer::answer("[]      ");
     const std::pair<std::string, std::size_t> cases[] = {
-        {LoopbackServer::answer("[]", 404), 4},
-        {LoopbackServer::answer("[]", 500), 4},
-        {whole.substr(0, whole.size() - 3), 4},
-        {LoopbackServer::answer("[]" + std::string(2 << 20, ' ')), 4},
+        {LoopbackServer::answer("[]", 404), 4}, {LoopbackServer::answer("[]", 500), 4},
+        {whole.substr(0, whole.size() - 3), 4}, {LoopbackServer::answer("[]" + std::string(2 << 20, ' ')), 4},
         {LoopbackServer::answer("null"), 1},
     };
     for (const auto& [answer, requests] : cases) {

@@ -16,7 +16,8 @@ protected:
         std::string list;
         for (const char* id : ids) list += (list.empty() ? "" : ",") + newsItem(id, version);
         InfoSet set{InfoStore::stageList("[" + list + "]").value()};
-        for (const auto& summary : set.summaryList) set.setDetail(InfoStore::stageDetail(summary, newsItem(summary.id, version)));
+        for (const auto& summary : set.summaryList)
+            set.setDetail(InfoStore::stageDetail(summary, newsItem(summary.id, version)));
         return set;
     }
 
@@ -62,7 +63,8 @@ TEST_F(InfoStoreTest, AListIsOneArraySortedStablyByDate) {
     for (const char* body : {"", "null", "{}", "[],\"x\":1", "[{"}) EXPECT_FALSE(InfoStore::stageList(body)) << body;
     EXPECT_TRUE(InfoStore::stageList("[]"));
 
-    const std::string body = "[" + newsItem("b") + "," + newsItem("a") + "," + newsItem("c", "1", R"("date":"2017-12-31")") + "]";
+    const std::string body =
+        "[" + newsItem("b") + "," + newsItem("a") + "," + newsItem("c", "1", R"("date":"2017-12-31")") + "]";
     EXPECT_EQ(describe({InfoStore::stageList(body).value()}), "c1=none b1=none a1=none ");
 }
 

@@ -7,10 +7,10 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "news/InfoManager.h"
 #include "ui/base/FrameExclusion.h"
 #include "ui/base/UIRoot.h"
 #include "ui/dialogs/CommonDialogs.h"
-#include "news/InfoManager.h"
 
 namespace vesper {
 

@@ -1,5 +1,5 @@
-#include "support/LoopbackServer.h"
 #include "engine/platform/testing/TestPlatform.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
