@@ -29,7 +29,9 @@ protected:
         _platform.settings().assetsFolder = out();
         _engine.emplace(_platform, _types);
         Bake run({{content}, out(), content / "cache"}, _types);
-        for (const auto step : {bakeTexts, bakeAnimators, bakeTemplates, writeBundles}) step(run);
+        for (const auto step :
+             {bakeTexts, bakeTables, checkTableReferences, bakeAnimators, bakeTemplates, writeBundles})
+            step(run);
         run.runChecks();
         std::string problems;
         for (const std::string& problem : run.problems()) problems += problem + "\n";
@@ -88,6 +90,10 @@ TEST_F(BakeTest, WrongContentIsReportedWithFileAndLine) {
         {"animators/B.yaml", "states:\n  S: {next: T}", "B.yaml:2: there is no state \"T\""},
         {"texts/Name/c.en.xml", row, "c.en.xml:2: Name:k has no text in ja"},
         {"texts/Name/c.en.xml", row, "c.en.xml:2: there is no locale named \"Name:none\""},
+        {"tables/Quest/q.yaml", "quests:\n- {key: a, trigger: b}", "q.yaml:2: there is no quest named \"b\""},
+        {"tables/Progress/p.yaml", "tutorialConversation:\n  text: \"a\\nb\"", "no locale named \"Conversation:b\""},
+        {"tables/QuestEvent/e.yaml", "eventList:\n- {key: e, typeString: Reset}\n- {typeString: Speak, text: 1}",
+         "e.yaml:3: there is no locale named \"QuestEvent:e/Text/1\""},
     };
     for (const auto& c : cases) EXPECT_THAT(bake({{c.file, c.text}}), testing::HasSubstr(c.problem));
 }

@@ -15,6 +15,7 @@ constexpr Step steps[] = {
     bakeFonts,
     bakeAtlases,
     bakeTables,
+    checkTableReferences,
     bakeSounds,
     bakeAnimators,
     bakeTemplates,
