@@ -1,6 +1,7 @@
 #include "news/Info.h"
 
 #include "engine/core/Fields.h"
+#include "engine/platform/DateParser.h"
 #include "news/Logging.h"
 #include "news/Validater.h"
 
@@ -100,8 +101,8 @@ std::vector<InfoPlatform> Info::infoPlatforms() const {
     return parseAll<InfoPlatform>(platforms);
 }
 
-std::chrono::year_month_day Info::dateTime() const {
-    return Validater::parseDate(date);
+DateTime Info::dateTime() const {
+    return TimeUtil::toDateTime(parseDateTime(date));
 }
 
 const InfoText* Info::getTitle(std::string_view lang) const {
@@ -120,7 +121,7 @@ void Info::setInfoPlatforms(const std::vector<InfoPlatform>& values) {
     platforms = namesOf(values);
 }
 
-void Info::setDateTime(std::chrono::year_month_day value) {
+void Info::setDateTime(const DateTime& value) {
     date = Validater::formatDate(value);
 }
 

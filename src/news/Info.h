@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "app/util/TimeUtil.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,7 +70,7 @@ struct Info : InfoBase {
     std::vector<InfoTarget> infoTargets() const;
     std::vector<InfoPlatform> infoPlatforms() const;
     /// Throws when `date` is none.
-    std::chrono::year_month_day dateTime() const;
+    DateTime dateTime() const;
     /// Null when the language has none.
     const InfoText* getTitle(std::string_view lang) const;
     const InfoText* getTitle(InfoLanguage lang) const;
@@ -77,7 +78,7 @@ struct Info : InfoBase {
     // For tools that write documents.
     void setInfoTargets(const std::vector<InfoTarget>& values);
     void setInfoPlatforms(const std::vector<InfoPlatform>& values);
-    void setDateTime(std::chrono::year_month_day value);
+    void setDateTime(const DateTime& value);
 
     std::vector<InfoBase*> children() override;
     std::vector<std::string> contents() override;

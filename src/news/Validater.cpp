@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <stdexcept>
 
 namespace vesper::Qv::Util::Validater {
@@ -14,7 +13,7 @@ namespace {
 
 /// Leaves room, within the 255 bytes of a file name, for the extension and for a temporary suffix.
 constexpr std::size_t maxNameBytes = 200;
-constexpr std::chrono::year earliestYear{2000};
+constexpr int earliestYear = 2000;
 
 template <class... Args>
 [[noreturn]] void reject(fmt::format_string<Args...> format, Args&&... args) {
@@ -26,20 +25,6 @@ void validateFileName(std::string_view name) {
     if (name == "." || name == ".." || name.size() > maxNameBytes || std::ranges::any_of(name, unsafe)) {
         reject("ファイル名に使えない名前です: {0}", name);
     }
-}
-
-/// Takes a number of at most `digits` digits off the front of `text`; 0 when there is none.
-unsigned takeNumber(std::string_view& text, std::size_t digits) {
-    unsigned number = 0;
-    const char* end = std::from_chars(text.data(), text.data() + std::min(digits, text.size()), number).ptr;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return number;
-}
-
-bool takeOneOf(std::string_view& text, std::string_view characters) {
-    if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
-    text.remove_prefix(1);
-    return true;
 }
 
 }  // namespace
@@ -75,20 +60,8 @@ std::string removeTag(std::string_view text) {
     return result;
 }
 
-std::chrono::year_month_day parseDate(std::string_view text) {
-    std::string_view rest = text;
-    const std::chrono::year year(static_cast<int>(takeNumber(rest, 4)));
-    const std::chrono::month month(takeOneOf(rest, "-/") ? takeNumber(rest, 2) : 0);
-    const std::chrono::day day(takeOneOf(rest, "-/") ? takeNumber(rest, 2) : 0);
-    const bool ends =
-        rest.empty() || (takeOneOf(rest, " tT") && rest.find_first_not_of("0123456789:.+-zZ") == rest.npos);
-    if (!ends || !(year / month / day).ok()) reject("\"{0}\" is not a date", text);
-    return year / month / day;
-}
-
-std::string formatDate(std::chrono::year_month_day date) {
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
+std::string formatDate(const DateTime& date) {
+    return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
 void validateLanguage(std::string_view lang) {
@@ -105,8 +78,8 @@ void validateId(std::string_view id) {
     validateFileName(id);
 }
 
-void validateDateTime(std::chrono::year_month_day date) {
-    if (date.year() < earliestYear) reject("不正な日付です: {0}", formatDate(date));
+void validateDateTime(const DateTime& date) {
+    if (date.year < earliestYear) reject("不正な日付です: {0}", formatDate(date));
 }
 
 void validateKey(std::string_view key) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/util/TimeUtil.h"
 #include "engine/core/Enum.h"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -28,15 +28,13 @@ void unlabelValue(std::string& text);
 /// Removes each "<" up to the next ">" on the same line.
 std::string removeTag(std::string_view text);
 
-/// Reads "2018-01-31" or "2018/1/31", which a time of day may follow.
-std::chrono::year_month_day parseDate(std::string_view text);
-std::string formatDate(std::chrono::year_month_day date);
+std::string formatDate(const DateTime& date);
 
 void validateLanguage(std::string_view lang);
 // A project and an id become a folder and a file, so each must be one harmless piece of a path.
 void validateProject(std::string_view project);
 void validateId(std::string_view id);
-void validateDateTime(std::chrono::year_month_day date);
+void validateDateTime(const DateTime& date);
 void validateKey(std::string_view key);
 
 }  // namespace Validater

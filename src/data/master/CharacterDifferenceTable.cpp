@@ -37,11 +37,11 @@ AbstractMasterData::Children CharacterFaceMasterDataList::children() {
 void CharacterDifferenceMasterDataContent::fields(Fields& f) {
     f("face", face);
     f("battle", battle);
-    f("faceSpec", faceSpec);
+    f("faceSpecification", faceSpecification);
 }
 
 AbstractMasterData::Children CharacterDifferenceMasterDataContent::children() {
-    return childrenOf(face, battle, faceSpec);
+    return childrenOf(face, battle, faceSpecification);
 }
 
 const CharacterDifferenceMasterData* CharacterDifferenceMasterDataList::get(MagicType type) const {

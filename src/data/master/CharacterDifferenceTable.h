@@ -57,7 +57,7 @@ struct CharacterDifferenceMasterDataContent : AbstractMasterData {
     /// For portraits.
     CharacterDifferenceMasterDataList face;
     CharacterDifferenceMasterDataList battle;
-    CharacterFaceMasterDataList faceSpec;
+    CharacterFaceMasterDataList faceSpecification;
 
     void fields(Fields& f);
     Children children() override;
