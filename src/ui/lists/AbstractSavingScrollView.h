@@ -95,7 +95,7 @@ public:
         updateContents();
     }
     virtual void refreshCells() {
-        for (const Ref<Cell>& cell : std::vector(_cells)) cell->refresh();
+        for (const Ref<AbstractDataCell<Item>> cell : std::vector(_cells)) cell->refresh();
     }
 
     /// Sizes the content, and binds every row again.

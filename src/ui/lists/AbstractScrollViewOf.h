@@ -260,7 +260,7 @@ public:
         }
     }
     virtual void refreshCells() {
-        for (const Ref<Cell>& cell : std::vector(this->cells())) cell->refresh();
+        for (const Ref<AbstractDataCell<Item>> cell : std::vector(this->cells())) cell->refresh();
     }
 
 protected:
