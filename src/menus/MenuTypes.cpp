@@ -1,7 +1,10 @@
 #include "GameTypes.h"
+#include "menus/options/LanguageChoiceDialog.h"
 
 namespace vesper {
 
-void registerMenuTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerMenuTypes(TypeRegistry& types) {
+    types.components<LanguageChoiceDialog, LanguageChoiceScrollView, LanguageChoiceCell>();
+}
 
 }  // namespace vesper
