@@ -3,6 +3,7 @@
 #include "GameTypes.h"
 #include "Launch.h"
 #include "app/scenes/AbstractScene.h"
+#include "app/scenes/GameSceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DateParser.h"
 #include "engine/render/Renderer.h"
@@ -42,7 +43,9 @@ GameRun::GameRun(const PlaytestOptions& options, PlaytestProgress& progress)
         [&progress] { return firstTicks + roundTo<std::int64_t>(progress.wallSeconds * Clock::ticksPerSecond); });
     openFirstScene(options.scene);
     _logListener = Log::listeners().add([this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error && !isAllowed(message)) _errors.emplace_back(message);
+        // The game only warns of a failed load, and goes on without the asset.
+        const bool isError = level == LogLevel::Error || message.starts_with("Failed to load: ");
+        if (isError && !isAllowed(message)) _errors.emplace_back(message);
     });
 }
 
@@ -75,6 +78,8 @@ bool GameRun::hasQuit() const {
 bool GameRun::takesInput() const {
     const World& world = _engine->world();
     const Ref<AbstractScene> scene = world.findComponent<AbstractScene>();
+    const Ref<GameSceneManager> switcher = GameSceneManager::rawInstance();
+    if (switcher && switcher->isCovered()) return false;
     // Not the scene's own override, which may also say no while one of its dialogs takes the input.
     return !world.isLoadingScene() && (!scene || scene->AbstractScene::checkInteractable());
 }

@@ -53,6 +53,10 @@ bool GameSceneManager::isPlayingOverlay() const {
     return _transitionOverlay->screen()->isPlaying() || _overlay->screen()->isPlaying();
 }
 
+bool GameSceneManager::isCovered() const {
+    return _transitionOverlay->screen()->currentColor().a > 0;
+}
+
 void GameSceneManager::setInteractable(bool interactable) {
     _interactable = interactable;
     if (!interactable) _overlay->setBlocksRaycasts(true);

@@ -27,6 +27,8 @@ public:
     bool hasNextScene() const { return _nextName.has_value(); }
     bool isInSceneTransition() const;
     bool isPlayingOverlay() const;
+    /// Also true in the one frame between the initialisation of a scene and its uncovering, which is no transition.
+    bool isCovered() const;
 
     bool interactable() const { return _interactable; }
     /// Input stays blocked until the gray overlay has faded out again.

@@ -38,6 +38,8 @@ AssetPtr<Font> getAlternativeFont(const std::string& name) {
     const LanguageType language = I18N::applicationLanguage();
     if (std::exchange(fonts().currentLanguage, language) != language) clear();
     if (!ArrayExtension::contains(supportedLanguages, language)) return nullptr;
+    // It has every script, and so no replacement to look for.
+    if (name == Bundle::shortName(systemFontName)) return systemFont();
 
     AssetPtr<Font>& font = fonts().alternativeFonts[name];
     if (!font) font = R::load<Font>(fmt::format("{}/{}/{}", alternativeFontRoot, I18N::toLanguageCode(language), name));
