@@ -13,5 +13,5 @@ endfunction()
 
 vesperlock_libraries(engine_libraries fmt sdl2 SDL2_image freetype2 libunibreak vorbisfile libzip libcrypto libcurl)
 vesperlock_libraries(bake_libraries yaml-cpp pugixml librsvg-2.0 fluidsynth vorbisenc vorbis ogg)
-vesperlock_libraries(test_libraries gtest gmock)
+vesperlock_libraries(test_libraries gtest gmock yaml-cpp)
 vesperlock_libraries(benchmark_libraries benchmark)

@@ -29,8 +29,7 @@ protected:
         _platform.settings().assetsFolder = out();
         _engine.emplace(_platform, _types);
         Bake run({{content}, out(), content / "cache"}, _types);
-        for (const auto step :
-             {bakeTexts, bakeTables, checkTableReferences, bakeAnimators, bakeTemplates, writeBundles})
+        for (const auto step : {bakeTexts, bakeTables, checkTables, bakeAnimators, bakeTemplates, writeBundles})
             step(run);
         run.runChecks();
         std::string problems;

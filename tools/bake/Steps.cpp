@@ -15,7 +15,7 @@ constexpr Step steps[] = {
     bakeFonts,
     bakeAtlases,
     bakeTables,
-    checkTableReferences,
+    checkTables,
     bakeSounds,
     bakeAnimators,
     bakeTemplates,

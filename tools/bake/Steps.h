@@ -14,7 +14,7 @@ void bakeFonts(Bake& bake);
 void bakeAtlases(Bake& bake);
 void bakeTables(Bake& bake);
 /// Refuses a text, picture or row that a table names and that does not exist.
-void checkTableReferences(Bake& bake);
+void checkTables(Bake& bake);
 void bakeSounds(Bake& bake);
 void bakeAnimators(Bake& bake);
 void bakeTemplates(Bake& bake);

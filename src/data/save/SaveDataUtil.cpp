@@ -177,7 +177,7 @@ std::optional<std::string> decrypt(std::string_view bytes) {
     try {
         Encrypt::AesEncryptor(keyBits).decrypt(source, target);
     } catch (const CipherError& error) {
-        logError("Cannot decrypt a save: {}", error.what());
+        logWarning("Cannot decrypt a save: {}", error.what());
         return std::nullopt;
     }
     return target.str();
