@@ -46,7 +46,7 @@ void GameSceneManager::addNextScene(const std::string& name, SceneParamPtr param
 }
 
 bool GameSceneManager::isInSceneTransition() const {
-    return _nextName || _isWaitingForInit || _transitionOverlay->screen()->isPlaying();
+    return _nextName || _isWaitingForInit || _isAboutToUncover || _transitionOverlay->screen()->isPlaying();
 }
 
 bool GameSceneManager::isPlayingOverlay() const {
@@ -77,9 +77,12 @@ void GameSceneManager::notifyAwakeScene(Ref<AbstractScene> scene,
 
 void GameSceneManager::notifyInitializedScene() {
     if (!std::exchange(_isWaitingForInit, false)) return;
+    _isAboutToUncover = true;
     delayedAction([self = Ref(this)] {
+        if (!self) return;
+        self->_isAboutToUncover = false;
         // The new scene may already have asked for another, whose covering fade must not be undone.
-        if (self && !self->_nextName && !self->_isWaitingForInit) self->_transitionOverlay->screen()->play(true, true);
+        if (!self->_nextName && !self->_isWaitingForInit) self->_transitionOverlay->screen()->play(true, true);
     });
 }
 
@@ -105,10 +108,13 @@ void GameSceneManager::onWake() {
     if (!_overlay || !_transitionOverlay) ResourceManager::failAsDamaged("the overlays");
 }
 
-void GameSceneManager::onUpdate() {
+// After the fades have stepped, so that taps get through in the very frame that a scene says it takes them.
+void GameSceneManager::onLateUpdate() {
     _transitionOverlay->setBlocksRaycasts(isInSceneTransition());
     if (_interactable && !_overlay->screen()->isPlaying()) _overlay->setBlocksRaycasts(false);
+}
 
+void GameSceneManager::onUpdate() {
     if (_nextName && !_transitionOverlay->screen()->isPlaying()) {
         _isWaitingForInit = true;
         loadLevelAsync(*std::exchange(_nextName, std::nullopt));

@@ -47,6 +47,7 @@ public:
 private:
     void onWake() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
     Ref<Overlay> _overlay;
     Ref<Overlay> _transitionOverlay;
@@ -55,6 +56,7 @@ private:
     std::optional<std::string> _nextName;
     bool _interactable = true;
     bool _isWaitingForInit = false;
+    bool _isAboutToUncover = false;
 };
 
 }  // namespace vesper
