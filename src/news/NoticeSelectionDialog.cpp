@@ -22,7 +22,7 @@ std::vector<InfomationDataPtr> helpPages() {
 }  // namespace
 
 void NoticeSelectionCell::refresh() {
-    _newImage->setEnabled(InfoManager::isUnread(*data()));
+    _newImage->object().setActive(InfoManager::isUnread(*data()));
 }
 
 void NoticeSelectionCell::fields(Fields& f) {
@@ -33,7 +33,7 @@ void NoticeSelectionCell::fields(Fields& f) {
 
 void NoticeSelectionCell::onWake() {
     AbstractCell::onWake();
-    _newImage->setEnabled(false);
+    _newImage->object().setActive(false);
 }
 
 void NoticeSelectionCell::onSetup() {

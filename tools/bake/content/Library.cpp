@@ -32,9 +32,13 @@ Json Library::open(const Json& name, const Json& arguments) const {
     Json json = found->second.json;
     Json parameters = applyTheme(_bake, json.take("params"));
     for (const auto& [key, argument] : arguments.members()) {
-        if (!parameters.find(key))
+        if (Json* parameter = parameters.find(key)) {
+            *parameter = argument;
+        } else if (json.find("base")) {
+            json.member("with").member(key) = argument;
+        } else {
             _bake.problem(argument.origin, fmt::format("{} has no parameter {}", name.text(), key));
-        parameters.member(key) = argument;
+        }
     }
     return substitute(_bake, std::move(json), parameters);
 }

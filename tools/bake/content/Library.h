@@ -18,6 +18,7 @@ public:
     static bool isOnlyBase(std::string_view name) { return name.starts_with('_'); }
 
     /// The document that `name` names, with its `params` (as changed by `arguments`) and the theme filled in.
+    /// An argument that it has no parameter for is handed on to its base.
     Json open(const Json& name, const Json& arguments = {}) const;
 
 private:
