@@ -212,7 +212,8 @@ void QuestResultDialog::skipApplyQuestCompletion() {
 
 bool QuestResultDialog::isNewlyAchieved(const MissionData& mission) const {
     if (playData().questCompletions().getOrDefault(quest().key()).isCompletedMission(mission.index())) return false;
-    return false;  // WIRE(dungeon): return DungeonScene::current()->results().checkCompletedMission(mission, _param.completed);
+    return false;  // WIRE(dungeon): return DungeonScene::current()->results().checkCompletedMission(mission,
+                   // _param.completed);
 }
 
 void QuestResultDialog::completeMission(const MissionData& mission) {
