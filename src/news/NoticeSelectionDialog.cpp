@@ -75,7 +75,7 @@ void NoticeSelectionDialog::openLink(std::string_view key) {
 }
 
 bool NoticeSelectionDialog::acceptTap() {
-    if (!FrameExclusion::getSharedLock() || !checkInteractable()) return false;
+    if (!FrameExclusion::getSharedLock() || !scene()->interactable()) return false;
     R::playSE(R::SE::Common_Decide);
     return true;
 }
