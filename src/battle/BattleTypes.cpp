@@ -1,7 +1,12 @@
 #include "GameTypes.h"
+#include "battle/characters/EnemyBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace vesper {
 
-void registerBattleTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerBattleTypes(TypeRegistry& types) {
+    types.components<PlayerBattleCharacter, EnemyBattleCharacter>();
+}
 
 }  // namespace vesper
