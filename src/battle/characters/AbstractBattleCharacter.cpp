@@ -72,7 +72,8 @@ Vec2 AbstractBattleCharacter::getNextHitEffectRootPosition() {
     Vec2 point;
     point.x = engine().random().value();
     point.y = engine().random().value();
-    if (const auto& last = _lastHitEffectRootPosition) point = {keepApart(last->x, point.x), keepApart(last->y, point.y)};
+    if (const auto& last = _lastHitEffectRootPosition)
+        point = {keepApart(last->x, point.x), keepApart(last->y, point.y)};
     _lastHitEffectRootPosition = point;
 
     const Transform& area = _hitEffectRoot->transform();

@@ -80,7 +80,8 @@ void AbstractBattleCharacter::pushStatusEffect(StatusEffectPtr effect) {
 
 TaskPtr AbstractBattleCharacter::createApplyNewStatusEffectsTask() {
     const auto all = std::make_shared<TaskSystem>();
-    const auto announce = guardedStep(this, [this, &all = *all](TaskQueue& queue) { announceNewStatusEffects(queue, all); });
+    const auto announce =
+        guardedStep(this, [this, &all = *all](TaskQueue& queue) { announceNewStatusEffects(queue, all); });
     all->add(TaskQueue::of(guardedStep(this, [this, announce](TaskQueue& queue) {
         if (_alive) queue.add(announce);
     })));
@@ -109,7 +110,8 @@ TaskPtr AbstractBattleCharacter::beginStatusEffects(const std::vector<StatusEffe
     const auto followUp = std::make_shared<TaskQueue>();
     for (const StatusEffectPtr& effect : effects) {
         effect->setOwner(this);
-        if (const StatusEffectPtr replaced = statusEffects().add(effect)) followUp->add([replaced] { replaced->cancel(); });
+        if (const StatusEffectPtr replaced = statusEffects().add(effect))
+            followUp->add([replaced] { replaced->cancel(); });
         onAddStatusEffect(*effect);
         followUp->add(effect->createTaskOnStart());
         followUp->add(guardedStep(this, [this] { refresh(); }));

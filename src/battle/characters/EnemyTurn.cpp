@@ -133,7 +133,8 @@ void EnemyBattleCharacter::addSteps(TaskQueue& queue, const EnemyActionData& act
         addSilentSteps();
         queue.add(task);
         queue.add(step->createStatusEffectTask());
-        if (step->affectsDamage()) queue.add(TaskSystem::of(player()->createApplyDamageTask(), createApplyDamageTask()));
+        if (step->affectsDamage())
+            queue.add(TaskSystem::of(player()->createApplyDamageTask(), createApplyDamageTask()));
     }
     addSilentSteps();
 }

@@ -19,7 +19,8 @@ TaskPtr PlayerBattleCharacter::createMagicTask() {
 
     const std::vector<AbstractBattleMagic*> magics = affordableMagics();
     uint32_t unionGain = 0;
-    for (const AbstractBattleMagic* magic : magics) unionGain += system().magicMaster().getUnionIncrement(magic->tension());
+    for (const AbstractBattleMagic* magic : magics)
+        unionGain += system().magicMaster().getUnionIncrement(magic->tension());
 
     return TaskQueue::of(guardedStep(this, [this, cast = createCastTask(magics), unionGain](TaskQueue& queue) {
         if (!hasOpponent()) return;

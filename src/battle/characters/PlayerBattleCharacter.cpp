@@ -20,6 +20,7 @@ void PlayerBattleCharacter::fields(Fields& f) {
     f("revivedSprite", _revivedSprite);
     f("revivedSprite2", _revivedSprite2);
     f("questKeyOnChangeSprite", _questKeyOnChangeSprite);
+    if (!_questKeyOnChangeSprite.empty()) f.require("quest", _questKeyOnChangeSprite);
 }
 
 void PlayerBattleCharacter::onWake() {
@@ -164,7 +165,8 @@ TaskPtr PlayerBattleCharacter::createForceTensionTask(int delta) {
 }
 
 TaskPtr PlayerBattleCharacter::createForceUnionTask(int delta) {
-    return TaskQueue::of(guardedStep(this, [this, delta] { setUnionGauge(IntegerExtension::add(unionGauge(), delta)); }));
+    return TaskQueue::of(
+        guardedStep(this, [this, delta] { setUnionGauge(IntegerExtension::add(unionGauge(), delta)); }));
 }
 
 uint32_t PlayerBattleCharacter::calcDamageByPower(uint32_t power) const {
@@ -245,7 +247,8 @@ void PlayerBattleCharacter::onNotifyHpDamage(const DamageInformation& info) {
     DebugUtil::logFormat("合計ダメージ回数: {0}", total.hpCount);
 }
 
-void PlayerBattleCharacter::onNotifyHpHeal(const BattleActionResult& /*result*/, const BattleActionResult& actualResult) {
+void PlayerBattleCharacter::onNotifyHpHeal(const BattleActionResult& /*result*/,
+                                           const BattleActionResult& actualResult) {
     DungeonPlayStats::DamageCounter& total = stats().playerTotalHeal();
     total.hp += actualResult.value();
     ++total.hpCount;

@@ -29,7 +29,9 @@ public:
     bool affectsDamage() const override { return true; }
 
 protected:
-    std::optional<EnemyActionAnimationType> defaultAnimation() const override { return EnemyActionAnimationType::Fight; }
+    std::optional<EnemyActionAnimationType> defaultAnimation() const override {
+        return EnemyActionAnimationType::Fight;
+    }
 
     TaskPtr createAttackTask(const BattleActionResult& result, TaskPtr hitTask) {
         const TaskPtr blow = target()->createAttackEffectTask(effect(), result.effective(), {std::move(hitTask)});
@@ -124,7 +126,9 @@ class HealEnemyAction final : public AbstractEnemyAction {
 public:
     using AbstractEnemyAction::AbstractEnemyAction;
 
-    Ref<AbstractBattleCharacter> target() const override { return healsMp() ? player() : AbstractEnemyAction::target(); }
+    Ref<AbstractBattleCharacter> target() const override {
+        return healsMp() ? player() : AbstractEnemyAction::target();
+    }
     bool affectsDamage() const override { return true; }
 
     TaskPtr createActionTask() override {
@@ -137,10 +141,13 @@ public:
 private:
     bool healsMp() const { return type() == EnemyActionType::HealMpRatio; }
 
-    std::optional<R::Effect> defaultEffect() const override { return healsMp() ? R::Effect::Heal_MP : R::Effect::Heal_S; }
+    std::optional<R::Effect> defaultEffect() const override {
+        return healsMp() ? R::Effect::Heal_MP : R::Effect::Heal_S;
+    }
 
     TaskPtr createHealTask() const {
-        const uint32_t amount = MathUtil::multiplyByPercentage(healsMp() ? player()->maxMp() : target()->maxHp(), value());
+        const uint32_t amount =
+            MathUtil::multiplyByPercentage(healsMp() ? player()->maxMp() : target()->maxHp(), value());
         const uint32_t critical = enemy() ? enemy()->modifiedCritical() : 0;
         const auto result = BattleUtil::createBattleActionResult(amount, nullptr, BattleUtil::certain, critical);
         return healsMp() ? player()->createMpHealTask(result, true) : target()->createHpHealTask(result, true);
@@ -152,7 +159,9 @@ class ClearStatusEffectEnemyAction final : public AbstractEnemyAction {
 public:
     using AbstractEnemyAction::AbstractEnemyAction;
 
-    TaskPtr createActionTask() override { return createPerformanceTask(target()->createClearStatusEffectTask(category())); }
+    TaskPtr createActionTask() override {
+        return createPerformanceTask(target()->createClearStatusEffectTask(category()));
+    }
 
 private:
     StatusEffectCategory category() const {

@@ -13,7 +13,8 @@ namespace vesper {
 namespace {
 
 bool compareRatio(const EnemyBranchMasterData& row, float ratio) {
-    return EnemyBranchOperatorExtension::evaluate(row.conditionOperator(), ratio, MathUtil::fromPercentage(row.operand));
+    return EnemyBranchOperatorExtension::evaluate(row.conditionOperator(), ratio,
+                                                  MathUtil::fromPercentage(row.operand));
 }
 
 /// A row that names an action compares that action's count, and any other the total.

@@ -58,8 +58,10 @@ TaskPtr AbsorbBattleMagic::createTaskOnUse(const Callbacks& callbacks) {
     absorbed.setValue(attack.value() % 10);
 
     const TaskPtr hit = createHitTask(attack, callbacks);
-    const TaskPtr gain = TaskSystem::of(player()->createMpHealTask(absorbed, true), [] { R::playSE(R::SE::Effect_Heal); });
-    return createUseTask(attack.hit(), enemy()->createAttackEffectTask(currentEffect(), attack.effective(), {hit, gain}));
+    const TaskPtr gain =
+        TaskSystem::of(player()->createMpHealTask(absorbed, true), [] { R::playSE(R::SE::Effect_Heal); });
+    return createUseTask(attack.hit(),
+                         enemy()->createAttackEffectTask(currentEffect(), attack.effective(), {hit, gain}));
 }
 
 uint32_t HealBattleMagic::currentHealValue() const {

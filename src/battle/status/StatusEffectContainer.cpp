@@ -47,7 +47,8 @@ void StatusEffectContainer::remove(StatusEffectType type) {
 }
 
 void StatusEffectContainer::removeAll(const Predicate& predicate) {
-    if (std::erase_if(_statusEffects, [&](const StatusEffectPtr& effect) { return predicate(*effect); })) writeHistory();
+    if (std::erase_if(_statusEffects, [&](const StatusEffectPtr& effect) { return predicate(*effect); }))
+        writeHistory();
 }
 
 void StatusEffectContainer::clear() {

@@ -74,7 +74,8 @@ uint32_t HealUnion::calcHealValue() const {
 }
 
 TaskPtr HealUnion::createTaskOnUse() const {
-    return player()->createEffectTask(effect(), {player()->createHpHealTask(BattleActionResult(calcHealValue()), true)});
+    return player()->createEffectTask(effect(),
+                                      {player()->createHpHealTask(BattleActionResult(calcHealValue()), true)});
 }
 
 std::unique_ptr<AbstractUnion> UnionFactory::create(const UnionMasterData* master) {
