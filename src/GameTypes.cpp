@@ -12,6 +12,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerUiTypes(types);
     registerBattleTypes(types);
     registerDungeonTypes(types);
+    registerStoryTypes(types);
     registerMenuTypes(types);
     registerSpiritTypes(types);
     registerNewsTypes(types);

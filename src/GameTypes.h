@@ -14,6 +14,7 @@ void registerDataTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
 void registerBattleTypes(TypeRegistry& types);
 void registerDungeonTypes(TypeRegistry& types);
+void registerStoryTypes(TypeRegistry& types);
 void registerMenuTypes(TypeRegistry& types);
 void registerSpiritTypes(TypeRegistry& types);
 void registerNewsTypes(TypeRegistry& types);

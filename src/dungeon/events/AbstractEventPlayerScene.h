@@ -1,25 +1,20 @@
 #pragma once
 
 #include "app/scenes/AbstractGameScene.h"
-#include "assets/GameEnums.h"
+#include "dungeon/events/IStoryScene.h"
 
 #include <optional>
 
 namespace vesper {
 
-class EventCharacter;
-
 /// A scene that puts event characters on a stage, and tells them where they belong.
-// WIRE(events): implement IStoryScene
-class AbstractEventPlayerScene : public AbstractGameScene {
+class AbstractEventPlayerScene : public AbstractGameScene, public IStoryScene {
 public:
     enum class Side { Left, Right };
 
-    virtual bool isSpiritWorld() const = 0;
     virtual bool isFowardEventCharacter(const Ref<EventCharacter>& character) const = 0;
     virtual std::optional<Side> getEventCharacterSide(const Ref<EventCharacter>& character) const = 0;
     virtual std::optional<float> getEventCharacterPositionX(const Ref<EventCharacter>& character) const = 0;
-    virtual Ref<EventCharacter> getEventCharacter(EventCharacterType type) = 0;
 };
 
 template <class Param>

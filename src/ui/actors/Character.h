@@ -82,7 +82,6 @@ public:
     /// Where effects on the character are made, in the world.
     virtual Vec2 effectRootPosition() const { return transform().position(); }
     /// Null in a scene that plays no story events.
-    // WIRE(dungeon): define this beside AbstractEventPlayerScene, as the current scene when it is one
     Ref<AbstractEventPlayerScene> scene() const;
 
     /// Setting a trigger clears `ready`.
