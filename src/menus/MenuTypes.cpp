@@ -1,4 +1,5 @@
 #include "GameTypes.h"
+#include "menus/main/MainMenuTypes.h"
 #include "menus/options/LanguageChoiceDialog.h"
 #include "menus/options/TosDialog.h"
 #include "menus/quests/QuestTypes.h"
@@ -6,6 +7,7 @@
 namespace vesper {
 
 void registerMenuTypes(TypeRegistry& types) {
+    registerMainMenuTypes(types);
     types.components<LanguageChoiceDialog, LanguageChoiceScrollView, LanguageChoiceCell>();
     types.components<TosDialog>();
     types.handler("onClickTosButton", &TosDialog::onClickTosButton);

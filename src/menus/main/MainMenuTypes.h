@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace vesper {
+
+void registerMainMenuTypes(TypeRegistry& types);
+
+}  // namespace vesper
