@@ -1,0 +1,79 @@
+#include "dungeon/events/TutorialGuide.h"
+
+#include "battle/characters/PlayerBattleCharacter.h"
+#include "data/runtime/QuestData.h"
+#include "dungeon/DungeonScene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/effects/GuideFilter.h"
+
+namespace vesper {
+
+namespace {
+
+constexpr uint32_t fullTension = 4;
+
+}  // namespace
+
+Ref<Object> GuideTarget::rectTransform() const {
+    if (anchor) return anchor;
+    if (button) return &button->object();
+    return group ? &group->object() : nullptr;
+}
+
+void GuideTarget::setInteractable(bool interactable) const {
+    if (button) button->setInteractable(interactable);
+    if (group) group->setInteractable(interactable);
+}
+
+void GuideTarget::fields(Fields& f) {
+    f("button", button);
+    f("group", group);
+    f("anchor", anchor);
+}
+
+void TutorialGuide::onWake() {
+    _filter->object().setActive(true);
+}
+
+void TutorialGuide::applyGuide(TutorialGuideType type) {
+    const bool isGuided = _scene.isOpeningOrTutorial() || _scene.quest().type() == QuestType::Debug;
+    if (type == TutorialGuideType::None || !isGuided) return;
+
+    if (type == TutorialGuideType::TensionMax) {
+        if (const Ref<PlayerBattleCharacter> player = _scene.player()) {
+            player->notifyMagics([](AbstractBattleMagic& magic) { magic.setTension(fullTension); });
+        }
+        return;
+    }
+
+    _currentGuide = type;
+    const GuideTarget* lit = get(type);
+    for (const GuideTarget* target : targets()) target->setInteractable(!lit || target == lit);
+    _filter->setTarget(lit ? lit->rectTransform() : nullptr);
+    _scene.pauseButton()->setInteractable(!_scene.isOpeningOrTutorial() && !_filter->target());
+}
+
+void TutorialGuide::pauseGuide() {
+    _filter->setTarget(nullptr);
+}
+
+void TutorialGuide::fields(Fields& f) {
+    f("filter", _filter);
+    f("wand", _wand);
+    f("union", _union);
+    f("magics", _magics);
+    f("coolDown", _coolDown);
+}
+
+const GuideTarget* TutorialGuide::get(TutorialGuideType type) const {
+    switch (type) {
+        case TutorialGuideType::Wand: return &_wand;
+        case TutorialGuideType::Union: return &_union;
+        case TutorialGuideType::Magics: return &_magics;
+        case TutorialGuideType::CoolDown: return &_coolDown;
+        default: return nullptr;
+    }
+}
+
+}  // namespace vesper
