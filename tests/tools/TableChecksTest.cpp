@@ -70,5 +70,37 @@ TEST(TableChecks, EachMistakeIsRefusedWithItsLine) {
     }
 }
 
+TEST(TableChecks, EventsThatWouldHangOrLoseTheirEndingAreRefused) {
+    const auto row = [](const char* type, const char* who = "None", const char* more = "") {
+        return fmt::format("{{key: e, typeString: {}, characterString: {}{}}}", type, who, more);
+    };
+    const std::string aside = row("Speak", "Player", ", wait: false");
+    const std::string speech = row("Speak");
+    const std::string spirit = row("EnterRight", "Magic_Fire");
+    const std::string jump = row("Animation_JumpBig", "Player", ", wait: false");
+    const struct {
+        std::vector<std::string> rows;
+        const char* message;
+    } cases[] = {
+        {{aside, jump, speech}, "two speeches"},
+        {{aside, row("Speak", "Player", ", duration: 1"), speech}, "two speeches"},
+        {{aside, speech, row("WaitForSeconds"), speech, jump, speech}, nullptr},
+        {{spirit, jump}, "Player is frozen"},
+        {{row("SetToLeft", "Magic_Fire"), row("Escape", "Thief")}, "Thief is frozen"},
+        {{jump, spirit}, "frozen who moves"},
+        {{jump, speech, spirit, row("Balloon_Sad", "Player"), row("Exit", "Magic_Fire")}, nullptr},
+        {{spirit, row("ReturnToReal"), jump, speech, spirit, row("Reset"), jump}, nullptr},
+        {{row("SetToLeft", "Magic_Fire"), row("SetToLeft", "Player"), jump}, nullptr},
+        {{row("Ending", "None", ", duration: 1")}, "Ending cannot have a duration"},
+        {{row("SkipSpawnEnemy", "None", ", duration: 1")}, "SkipSpawnEnemy cannot"},
+    };
+    for (const auto& c : cases) {
+        const std::string yaml = fmt::format("eventList: [{}]", fmt::join(c.rows, ", "));
+        const std::string problems = problemsWith("QuestEvent", yaml);
+        EXPECT_EQ(problems.empty(), !c.message) << yaml << "\n" << problems;
+        if (c.message) EXPECT_THAT(problems, testing::HasSubstr(c.message));
+    }
+}
+
 }  // namespace
 }  // namespace vesper::bake

@@ -6,7 +6,7 @@
 
 namespace vesper {
 
-class AbstractSceneParam;
+struct AbstractSceneParam;
 class DungeonScene;
 class MissionData;
 class QuestResultDialog;

@@ -74,6 +74,7 @@ std::vector<LinkedRow> linkedRowsAt(Bake& bake, std::string_view path) {
 void checkTables(Bake& bake) {
     checkTableColumns(bake);
     checkTableRules(bake);
+    checkEventScripts(bake);
 }
 
 }  // namespace vesper::bake

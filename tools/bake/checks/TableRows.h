@@ -43,5 +43,7 @@ std::vector<LinkedRow> linkedRowsAt(Bake& bake, std::string_view path);
 void checkTableColumns(Bake& bake);
 /// The rows of quests, enemies and events fit together.
 void checkTableRules(Bake& bake);
+/// No story event would hang, or lose its ending when it is skipped.
+void checkEventScripts(Bake& bake);
 
 }  // namespace vesper::bake
