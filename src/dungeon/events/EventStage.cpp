@@ -3,7 +3,6 @@
 #include "app/util/ObjectExtensions.h"
 #include "assets/R.h"
 #include "assets/SpiritUtil.h"
-#include "battle/view/StatusPanels.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/events/QuestEvent.h"
@@ -119,9 +118,8 @@ void EventStage::changeEventMode(bool enabled, Routine subCoroutine, Callback ca
     if (subCoroutine) {
         const auto routine = std::make_shared<Routine>(std::move(subCoroutine));
         const auto finished = std::make_shared<SyncTask>();
-        steps->add([this, routine, finished] {
-            _scene.startCoroutine(std::move(*routine), [finished] { finished->set(); });
-        });
+        steps->add(
+            [this, routine, finished] { _scene.startCoroutine(std::move(*routine), [finished] { finished->set(); }); });
         steps->add(finished);
     }
     steps->add([overlay, callback = std::move(callback)] {
@@ -192,8 +190,7 @@ void EventStage::initEventBackground() {
 
 void EventStage::setActiveBattleObjects(bool active) {
     _scene.field().setActive(active);
-    _scene.hud().playerStatus->object().setActive(active);
-    _scene.hud().enemyStatus->object().setActive(active);
+    // WIRE(events): the two status panels too
 }
 
 void EventStage::clearEventObjects() {

@@ -2,11 +2,11 @@
 
 #include "app/tasks/TaskSystem.h"
 #include "app/util/DebugUtil.h"
+#include "data/master/QuestEventTable.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/events/EventCharacter.h"
 #include "dungeon/events/EventCommands.h"
 #include "dungeon/events/EventStage.h"
-#include "data/master/QuestEventTable.h"
 #include "dungeon/stage/DungeonMusic.h"
 #include "dungeon/stage/DungeonUIRoot.h"
 #include "menus/story/StoryCell.h"
@@ -168,7 +168,8 @@ void applyAtOnce(const Row& row) {
         case HideHud: scene().hideHud(); break;
         case Ending: stage.requestEnding(); break;
         default:
-            if (const auto face = EventTypeExtension::toFace(row.type())) cast().setCharacterFace(row.character(), *face);
+            if (const auto face = EventTypeExtension::toFace(row.type()))
+                cast().setCharacterFace(row.character(), *face);
     }
 }
 
