@@ -1,4 +1,5 @@
 #include "GameTypes.h"
+#include "menus/home/HomeTypes.h"
 #include "menus/main/MainMenuTypes.h"
 #include "menus/options/LanguageChoiceDialog.h"
 #include "menus/options/TosDialog.h"
@@ -8,6 +9,7 @@ namespace vesper {
 
 void registerMenuTypes(TypeRegistry& types) {
     registerMainMenuTypes(types);
+    registerHomeTypes(types);
     types.components<LanguageChoiceDialog, LanguageChoiceScrollView, LanguageChoiceCell>();
     types.components<TosDialog>();
     types.handler("onClickTosButton", &TosDialog::onClickTosButton);

@@ -49,6 +49,7 @@ public:
     virtual void showToast(const std::string& text, bool isLong) = 0;
     virtual void openUrl(const std::string& url) = 0;
     virtual void share(const std::string& text, const std::string& link, const std::string& imagePath) = 0;
+    virtual void copyToClipboard(const std::string& text) = 0;
 
     /// Where the application's content is read from. It ends in ".obb" when that is the main expansion file.
     virtual std::string dataPath() const = 0;

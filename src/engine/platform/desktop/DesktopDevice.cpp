@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/DesktopDevice.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/desktop/SystemTexts.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +36,10 @@ void DesktopDevice::showToast(const std::string& text, bool isLong) {
 
 void DesktopDevice::share(const std::string& /*text*/, const std::string& link, const std::string& imagePath) {
     open(imagePath.empty() ? link : imagePath);
+}
+
+void DesktopDevice::copyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) logWarning("Cannot use the clipboard: {}", SDL_GetError());
 }
 
 void DesktopDevice::update() {

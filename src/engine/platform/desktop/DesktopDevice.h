@@ -21,6 +21,7 @@ public:
     void showToast(const std::string& text, bool isLong) override;
     void openUrl(const std::string& url) override { open(url); }
     void share(const std::string& text, const std::string& link, const std::string& imagePath) override;
+    void copyToClipboard(const std::string& text) override;
     std::string dataPath() const override { return _assetsFolder; }
     ExpansionFiles& expansionFiles() override { return _expansionFiles; }
 

@@ -42,6 +42,7 @@ struct TestDevice final : Device {
     std::vector<Toast> toasts;
     std::vector<std::string> openedUrls;
     std::vector<Share> shares;
+    std::string clipboard;
 
     int sdkLevel() const override { return sdk; }
     LanguageType language() const override { return systemLanguage; }
@@ -54,6 +55,7 @@ struct TestDevice final : Device {
     void share(const std::string& text, const std::string& link, const std::string& imagePath) override {
         shares.push_back({text, link, imagePath});
     }
+    void copyToClipboard(const std::string& text) override { clipboard = text; }
     std::string dataPath() const override { return contentPath; }
     ExpansionFiles& expansionFiles() override { return expansion; }
 };
