@@ -6,9 +6,10 @@ namespace vesper::R {
 
 std::span<const Effect> commonEffects() {
     using enum Effect;
+    // The two heals are here because regeneration and enemies' healing play them without any row naming them.
     static constexpr Effect effects[] = {
         Attack_Normal,   Attack_Critical, Buff,          Buff_Cancel,   Buff_Extend, Debuff,
-        Debuff_Poison_S, Debuff_Poison_L, Debuff_Time_S, Debuff_Time_L,
+        Debuff_Poison_S, Debuff_Poison_L, Debuff_Time_S, Debuff_Time_L, Heal_S,      Heal_MP,
     };
     return effects;
 }

@@ -58,6 +58,8 @@ TEST(TableChecks, EachMistakeIsRefusedWithItsLine) {
         {"Enemy", "references: [{key: calm, target: Gone}]", "Gone"},
         {"Enemy", "branches: [{key: b, and: true}]", "no branch above"},
         {"Enemy", "branches: [{key: b, conditionTypeString: GroupOr, reference: b}]", "depends on itself"},
+        {"Enemy", "branches: [{key: b, conditionTypeString: EnemyHpRatio, operand: 50}]", "conditionOperatorString"},
+        {"Enemy", "actions: [{key: a, statusEffect: {typeString: Poison, duration: 5}}]", "probability"},
         {"QuestEvent", "eventList: [{key: e, typeString: Speak, text: 1}]", "QuestEvent:e/Text/1"},
         {"MagicSpec", "profileList: [{typeString: Fire, likes: {third: gone}}]", "Profile:gone"},
         {"PlayerSpec", "spec: {hpExpression: 1 +}", "the formula"},

@@ -100,6 +100,42 @@ void checkBranches(Bake& bake) {
     }
 }
 
+/// The column without which a condition never holds; empty when it needs none.
+std::string_view columnNeededBy(EnemyBranchConditionType condition) {
+    using enum EnemyBranchConditionType;
+    switch (condition) {
+        case Invalid: return "conditionTypeString";
+        case Probability: return "operand";
+        case LastAction: return "reference";
+        case EnemyHasStatusEffect:
+        case PlayerHasStatusEffect: return "statusEffectTypeString";
+        case EnemyHpRatio:
+        case PlayerHpRatio:
+        case PlayerMpRatio:
+        case TotalActionCount:
+        case TotalActionCountInState: return "conditionOperatorString";
+        default: return {};
+    }
+}
+
+void checkConditions(Bake& bake) {
+    for (const TableRow& row : rowsAt(bake, "Enemy.branches")) {
+        const std::string_view column = columnNeededBy(enumOf<EnemyBranchConditionType>(row, "conditionTypeString"));
+        // With "not", what never holds is a way to say "always".
+        if (!column.empty() && row.text(column).empty() && !row.flag("not"))
+            row.problem(column, fmt::format("the condition never holds without its \"{}\"", column));
+    }
+}
+
+void checkStatusEffects(Bake& bake) {
+    for (const TableRow& row : rowsAt(bake, "Enemy.actions.statusEffect")) {
+        if (enumOf<StatusEffectType>(row, "typeString") == StatusEffectType::Invalid) continue;
+        for (const char* column : {"duration", "probability"}) {
+            if (row.number(column) <= 0) row.problem(column, fmt::format("the status effect needs a \"{}\"", column));
+        }
+    }
+}
+
 void checkSpeech(const std::string& event, const TableRow& row) {
     if (!row.text("title").empty()) row.require("title", "locale", "Name:" + row.text("title"));
     if (AbstractMasterData::isDebugText(row.text("text"))) return;
@@ -123,7 +159,8 @@ void checkEvents(Bake& bake) {
 }  // namespace
 
 void checkTableRules(Bake& bake) {
-    for (const auto check : {checkRounds, checkMissions, checkBands, checkActionGroups, checkBranches, checkEvents})
+    for (const auto check : {checkRounds, checkMissions, checkBands, checkActionGroups, checkBranches, checkConditions,
+                             checkStatusEffects, checkEvents})
         check(bake);
 }
 

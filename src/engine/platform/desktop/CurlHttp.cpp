@@ -73,6 +73,8 @@ private:
     }
 
     bool configure(const HttpLimits& limits) {
+        // Given a bare path, curl would guess that it begins with a host name, and look that up.
+        if (_url.find("://") == std::string::npos) return false;
         // QUICK_EXIT lets a cancelled request leave a slow name lookup behind instead of waiting for it.
         return set(CURLOPT_URL, _url.c_str()) && set(CURLOPT_PROTOCOLS_STR, "http,https,file") &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && set(CURLOPT_FOLLOWLOCATION, 1L) &&
