@@ -11,6 +11,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerDataTypes(types);
     registerUiTypes(types);
     registerBattleTypes(types);
+    registerBattleViewTypes(types);
     registerDungeonTypes(types);
     registerStoryTypes(types);
     registerMenuTypes(types);

@@ -13,6 +13,7 @@ void registerAssetTypes(TypeRegistry& types);
 void registerDataTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
 void registerBattleTypes(TypeRegistry& types);
+void registerBattleViewTypes(TypeRegistry& types);
 void registerDungeonTypes(TypeRegistry& types);
 void registerStoryTypes(TypeRegistry& types);
 void registerMenuTypes(TypeRegistry& types);
