@@ -1,7 +1,12 @@
+#include "spirits/SpiritTypes.h"
+
 #include "GameTypes.h"
 
 namespace vesper {
 
-void registerSpiritTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerSpiritTypes(TypeRegistry& types) {
+    registerPortraitTypes(types);
+    registerLikabilityTypes(types);
+}
 
 }  // namespace vesper

@@ -14,6 +14,7 @@
 #include "ui/effects/SwitchingContent.h"
 #include "ui/layout/AdapterLayout.h"
 #include "ui/layout/DisplayHelpers.h"
+#include "ui/layout/ListHeightFitter.h"
 #include "ui/layout/LoopingBackground.h"
 #include "ui/layout/Scalers.h"
 #include "ui/layout/SceneryMotion.h"
@@ -68,7 +69,7 @@ void registerUiTypes(TypeRegistry& types) {
     types.handler("onSwitchOrDecide", &AbstractCell::onSwitchOrDecide);
     types.handler("onDecide", &AbstractCell::onDecide);
 
-    types.components<AdapterLayout, ScalerByAspectRatio, ScaledRectTransformAdjuster>();
+    types.components<AdapterLayout, ListHeightFitter, ScalerByAspectRatio, ScaledRectTransformAdjuster>();
     types.handler("adjust", &ScaledRectTransformAdjuster::adjust);
     types.components<LoopingBackground, BackgroundLayer, ScrollingObject, UVScrollingObject>();
     types.components<ColorSync, RendererColorSync, UnscaledTimeParticleSystem, NativeSizeSetter, RaycastTarget>();

@@ -1,0 +1,68 @@
+#include "spirits/common/SpiritUi.h"
+
+#include "assets/locale/LocaleDictionary.h"
+#include "assets/references/SpriteReferenceTable.h"
+#include "assets/references/TypedSpriteReferences.h"
+#include "data/runtime/DataManager.h"
+#include "engine/widgets/Image.h"
+#include "ui/text/TextCustom.h"
+
+namespace vesper {
+
+void SkinParts::setActive(bool active) const {
+    for (const Ref<Object>& part : parts) part->setActive(active);
+}
+
+void StyledTexts::changeStyle(Color color, bool useOutline) const {
+    for (const Ref<TextCustom>& text : parts) {
+        text->setColor(color);
+        text->setOutlineType(useOutline ? TextCustom::OUTLINE_TYPE::OUTLINE : TextCustom::OUTLINE_TYPE::NONE);
+    }
+}
+
+void StyledTexts::fields(Fields& f) {
+    f("parts", parts);
+}
+
+std::vector<SpiritUi::ListedSpirit> SpiritUi::listSpirits() {
+    const MagicContainer& magics = playData().magics();
+    const std::vector<MagicType> party = magics.currentParty().types();
+
+    std::vector<ListedSpirit> spirits;
+    uint32_t slot = 0;
+    for (const MagicType type : party) {
+        ++slot;
+        if (magics.isEnabled(type)) spirits.push_back({type, slot});
+    }
+    for (const MagicType type : magics.enabledMagicTypes()) {
+        if (std::ranges::find(party, type) == party.end()) spirits.push_back({type, 0});
+    }
+    return spirits;
+}
+
+std::string SpiritUi::informationText(std::string_view key) {
+    const std::string text = LocaleData::current().getTextOrEmpty(LocaleCategory::Information, key);
+    return StringExtension::formatByName(text, LocaleDictionary::instance());
+}
+
+void SpiritUi::showNumber(Text& text, uint32_t number) {
+    text.setText(std::to_string(number));
+}
+
+void SpiritUi::showSprite(Image& image, AssetPtr<Sprite> sprite) {
+    image.setEnabled(sprite != nullptr);
+    image.setSprite(std::move(sprite));
+}
+
+void SpiritUi::showSprite(Image& image, R::Reference table, std::string_view key) {
+    const auto sprites = R::load<SpriteReferenceTable>(table);
+    showSprite(image, sprites ? sprites->get(key) : nullptr);
+}
+
+AssetPtr<Sprite> SpiritUi::markOf(MagicType type) {
+    const auto sprites = R::load<MagicSpriteReference>(R::Reference::MagicSprite);
+    const MagicSpriteReference::MagicSprite* entry = sprites ? sprites->get(type) : nullptr;
+    return entry ? entry->mark : nullptr;
+}
+
+}  // namespace vesper
