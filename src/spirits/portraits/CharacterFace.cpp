@@ -1,7 +1,6 @@
 #include "spirits/portraits/CharacterFace.h"
 
 #include "assets/SpiritUtil.h"
-#include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "spirits/common/SpiritUi.h"
 

@@ -2,7 +2,6 @@
 
 #include "assets/SpiritUtil.h"
 #include "data/runtime/DataManager.h"
-#include "engine/render/Sprite.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "spirits/common/SpiritUi.h"

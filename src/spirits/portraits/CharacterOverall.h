@@ -2,6 +2,7 @@
 
 #include "assets/loading/Resource.h"
 #include "data/master/DataEnums.h"
+#include "engine/render/Sprite.h"
 #include "ui/base/AbstractUIComponent.h"
 #include "ui/base/UIBuildParam.h"
 
@@ -12,7 +13,6 @@ namespace vesper {
 
 class CanvasGroup;
 class Image;
-class Sprite;
 
 /// The addresses of the pictures that a dialog's portraits and icons have loaded, to be released together.
 using CachedSpritePaths = std::shared_ptr<std::set<std::string>>;
