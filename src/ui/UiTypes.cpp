@@ -21,6 +21,7 @@
 #include "ui/lists/AbstractCell.h"
 #include "ui/lists/CustomButton.h"
 #include "ui/lists/CustomScrollRect.h"
+#include "ui/lists/ListFitter.h"
 #include "ui/text/NameText.h"
 #include "ui/text/NumberImageText.h"
 #include "ui/text/OutlineCustom.h"
@@ -62,7 +63,7 @@ void registerUiTypes(TypeRegistry& types) {
     registerDialogs(types);
     registerEffects(types);
     registerActors(types);
-    types.components<AbstractCell, CustomButton, CustomScrollRect>();
+    types.components<AbstractCell, CustomButton, CustomScrollRect, ListFitter>();
     types.handler("onSelect", &AbstractCell::onSelect);
     types.handler("onUnselect", &AbstractCell::onUnselect);
     types.handler("onSwitch", &AbstractCell::onSwitch);

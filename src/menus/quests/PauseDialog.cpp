@@ -1,7 +1,6 @@
 #include "menus/quests/PauseDialog.h"
 
 #include "assets/R.h"
-#include "assets/locale/LocaleData.h"
 #include "data/runtime/QuestData.h"
 #include "engine/widgets/Text.h"
 #include "menus/missions/MissionDetailScrollView.h"
@@ -21,7 +20,7 @@ void PauseDialog::onClickGiveUp() {
     if (!FrameExclusion::getSharedLock() || closing()) return;
     openDialog([this] {
         R::playSE(R::SE::Common_Decide);
-        const auto question = uiRoot()->showYesNoDialog(text("/GiveUpTitle"), text("/GiveUpMessage"));
+        const auto question = uiRoot()->showYesNoDialog(prefixedText("/GiveUpTitle"), prefixedText("/GiveUpMessage"));
         question->actionOnYes().add([self = Ref(this)] {
             if (self) self->_actionOnClickGiveUp();
             if (self) self->close(true);
@@ -32,24 +31,12 @@ void PauseDialog::onClickGiveUp() {
 }
 
 void PauseDialog::fields(Fields& f) {
-    AbstractDialog::fields(f);
+    WithPrefixedTexts::fields(f);
     f("questNameText", _questNameText);
     f("currentRoundCountText", _currentRoundCountText);
     f("maxRoundCountText", _maxRoundCountText);
     f("completedIndicator", _completedIndicator);
     f("missionDetailScrollView", _missionDetailScrollView);
-    f("message", _message);
-    f("localePrefix", _localePrefix);
-}
-
-void PauseDialog::onStart() {
-    AbstractDialog::onStart();
-    title()->setText(text("/Title"));
-    _message->setText(text("/Message"));
-}
-
-std::string PauseDialog::text(const char* suffix) const {
-    return locale().getTextOrEmpty(LocaleCategory::Information, _localePrefix + suffix);
 }
 
 }  // namespace vesper

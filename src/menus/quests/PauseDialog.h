@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/common/WithPrefixedTexts.h"
 #include "ui/dialogs/CommonDialogs.h"
 
 namespace vesper {
@@ -8,7 +9,7 @@ class MissionDetailScrollView;
 class QuestData;
 
 /// Shows how far a run has come and what its missions ask, and lets the player give up. Its owner stops the time.
-class PauseDialog final : public AbstractFrameExclusionCommonDialog {
+class PauseDialog final : public WithPrefixedTexts<AbstractFrameExclusionCommonDialog> {
 public:
     /// Rounds are counted from 1.
     void setup(const QuestData& data, uint32_t currentRound);
@@ -21,14 +22,9 @@ public:
     void fields(Fields& f) override;
 
 private:
-    void onStart() override;
-    std::string text(const char* suffix) const;
-
     Ref<Text> _questNameText, _currentRoundCountText, _maxRoundCountText;
     Ref<Object> _completedIndicator;
     Ref<MissionDetailScrollView> _missionDetailScrollView;
-    Ref<Text> _message;
-    std::string _localePrefix;
     Event<> _actionOnClickGiveUp;
 };
 

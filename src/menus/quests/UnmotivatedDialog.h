@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/dialogs/CommonDialogs.h"
+
+namespace vesper {
+
+/// Says that a quest costs more motivation than the player has, and offers the way to bed.
+class UnmotivatedDialog final : public AbstractFrameExclusionCommonYesNoDialog {
+public:
+    void fields(Fields& f) override;
+
+private:
+    void onStart() override;
+
+    Ref<Text> _summary, _message;
+};
+
+}  // namespace vesper
