@@ -46,7 +46,8 @@ encounters:
     EXPECT_THAT(enemiesOf("fixed"), ElementsAre("Frog 3-9", "Frog 12-12 boss"));
     EXPECT_THAT(enemiesOf("random"), ElementsAre("Snail 4-8", "Moth 2-2", "Frog 9-9 boss"));
     EXPECT_THAT(enemiesOf("story"), ElementsAre());
-    EXPECT_EQ(dataManager().quests().find("random")->encounters()[0]->level.getMax(), 5U) << "merging changed the table";
+    EXPECT_EQ(dataManager().quests().find("random")->encounters()[0]->level.getMax(), 5U)
+        << "merging changed the table";
 }
 
 TEST_F(QuestMenusTest, MissionRewardsAreCappedAndUnknownPresentsGiveNothing) {
