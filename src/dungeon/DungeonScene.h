@@ -160,11 +160,16 @@ private:
     Routine initialize() override;
     bool onBack() override;
 
+    /// Stand in for a quest or a dungeon that the tables do not have.
+    static const DungeonData& emptyDungeon();
+    static const QuestData& emptyQuest();
+
     void setupRun();
     void beginRun();
     void restoreRun(const QuestData& quest);
     void setupUI();
     Routine coPrepareBattle();
+    void operate(void (AbstractState::*handler)());
     void giveUp();
 
     Ref<CanvasGroup> _mainCanvasGroup;

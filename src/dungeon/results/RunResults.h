@@ -2,6 +2,8 @@
 
 #include "dungeon/results/LikabilityPoints.h"
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 
 namespace vesper {
@@ -24,6 +26,8 @@ public:
 
     /// The likability, unless the battles were skipped, and then the quest result, whose OK calls `callback`.
     void openResultDialog(bool isGoal, Callback callback);
+    /// The results of a defeat or a retreat, and then the world map.
+    void openFailedResult();
     Ref<QuestResultDialog> createQuestResultDialog(bool isGoal, Callback callback);
 
     /// Uses up the tarot cards and lets new spirits join, once however often it is called.
@@ -35,6 +39,7 @@ public:
 
 private:
     DungeonScene& _scene;
+    Ref<QuestResultDialog> _questResult;
     std::shared_ptr<AbstractSceneParam> _worldMapSceneParam;
 };
 

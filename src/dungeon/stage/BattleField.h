@@ -69,7 +69,6 @@ public:
     Ref<EnemyBattleCharacter> releaseEnemy() { return std::exchange(_enemy, nullptr); }
     /// Moves on to the enemy's next form. Null after the last.
     std::shared_ptr<EnemyBattleCharacterSpec> advanceForm();
-    void dropForms() { _currentRoundMaster = nullptr; }
     /// The enemy has a further form.
     bool isSequence() const;
 
