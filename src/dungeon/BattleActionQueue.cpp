@@ -1,7 +1,7 @@
 #include "dungeon/BattleActionQueue.h"
 
-#include "battle/enemy/EnemyBattleCharacter.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/EnemyBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "battle/view/ActionTimeline.h"
 #include "battle/view/BattleCommandView.h"
 #include "battle/view/StatusPanels.h"
@@ -48,7 +48,7 @@ void BattleActionQueue::addPlayerActionTask(TaskPtr task, bool affectTimeline) {
 
 void BattleActionQueue::addEnemyActionTask(Ref<EnemyBattleCharacter> enemy) {
     const auto act = [enemy, &stats = _scene.seamlessEvents().stats()](TaskQueue& queue) {
-        TaskPtr action = enemy && enemy->isAlive() ? enemy->createTaskOnAct() : nullptr;
+        TaskPtr action = enemy && enemy->alive() ? enemy->createTaskOnAct() : nullptr;
         if (!action) return;
         queue.add(std::move(action));
         ++stats.enemyActionCountInRound;
@@ -167,7 +167,7 @@ TaskPtr BattleActionQueue::createEscapeTask() {
     const auto runAway = [&scene = _scene](TaskQueue& queue) {
         scene.fsm().changeState(DungeonState::None);
         // A player who gave up while falling may be gone by now.
-        if (const Ref<PlayerBattleCharacter> player = scene.player(); player && player->isAlive()) {
+        if (const Ref<PlayerBattleCharacter> player = scene.player(); player && player->alive()) {
             player->setUniqueAnimationTrigger(Character::Trigger::toEscape);
             R::playSE(R::SE::Character_Escape);
             queue.add(player->createWaitForEndOfUniqueAnimationTask());

@@ -1,6 +1,6 @@
 #include "assets/sound/SoundManager.h"
-#include "battle/enemy/EnemyBattleCharacter.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/EnemyBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/BattleCharacterSpec.h"
 #include "data/save/DungeonPlayData.h"
 #include "dungeon/BattleActionQueue.h"
@@ -35,7 +35,7 @@ void recordKill(DungeonPlayData& run, const EnemyBattleCharacterSpec& spec) {
 
 TaskPtr BattleActionQueue::checkPlayerTask() {
     const Ref<PlayerBattleCharacter> player = _scene.player();
-    if (player && player->isAlive()) return nullptr;
+    if (player && player->alive()) return nullptr;
 
     if (player) player->destroyAfterDown();
     reportOutcome(_scene, SeamlessEventTiming::Battle_Lose);
@@ -43,23 +43,23 @@ TaskPtr BattleActionQueue::checkPlayerTask() {
 }
 
 TaskPtr BattleActionQueue::checkEnemyTask() {
-    if (!_scene.enemy() || _scene.enemy()->isAlive()) return nullptr;
+    if (!_scene.enemy() || _scene.enemy()->alive()) return nullptr;
 
     const bool isBeaten = !_scene.field().isSequence();
     const bool isLastBattle = _scene.isFinalBattle();
     const Ref<EnemyBattleCharacter> enemy = _scene.field().releaseEnemy();
     TaskPtr sequence = processDeadEnemyTask(enemy);
 
-    if (isBeaten && !enemy->spec()->isSpecialBoss()) reportOutcome(_scene, SeamlessEventTiming::Battle_Win);
+    if (isBeaten && !enemy->spec().isSpecialBoss()) reportOutcome(_scene, SeamlessEventTiming::Battle_Win);
     if (isLastBattle) _scene.seamlessEvents().applySeamlessEvents(SeamlessEventTiming::End, 0, 0);
     return sequence;
 }
 
 TaskPtr BattleActionQueue::processDeadEnemyTask(const Ref<EnemyBattleCharacter>& enemy) {
     enemy->destroyAfterDown();
-    const bool isSpecialBoss = enemy->spec()->isSpecialBoss();
+    const bool isSpecialBoss = enemy->spec().isSpecialBoss();
     const std::shared_ptr<EnemyBattleCharacterSpec> nextForm = _scene.field().advanceForm();
-    recordKill(_scene.run(), *enemy->spec());
+    recordKill(_scene.run(), enemy->spec());
 
     const auto sequence = std::make_shared<TaskQueue>();
     if (isSpecialBoss) sequence->add(createSpecialBossFallTask(enemy));

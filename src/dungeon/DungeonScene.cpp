@@ -1,7 +1,7 @@
 #include "dungeon/DungeonScene.h"
 
 #include "app/scenes/GameSceneManager.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "battle/view/BattleCommandView.h"
 #include "battle/view/StatusPanels.h"
 #include "data/runtime/DataManager.h"
@@ -82,6 +82,7 @@ void DungeonScene::fields(Fields& f) {
 
 void DungeonScene::onWake() {
     AbstractEventPlayerSceneOf::onWake();
+    IBattleStage::setCurrent(this);
     engine().clock().setTargetFrameRate(battleFrameRate);
     _guide->onWake();
     addRoundStates(_fsm);

@@ -2,6 +2,7 @@
 
 #include "app/scenes/DungeonSceneParam.h"
 #include "app/tasks/TaskQueue.h"
+#include "battle/IBattleStage.h"
 #include "dungeon/events/AbstractEventPlayerScene.h"
 #include "dungeon/states/DungeonState.h"
 
@@ -14,12 +15,10 @@ class Button;
 class DungeonMusic;
 class DungeonUIRoot;
 class EndingView;
-class EnemyBattleCharacter;
 class EnemyStatus;
 class EventStage;
 class FadeImage;
 class Overlay;
-class PlayerBattleCharacter;
 class PlayerStatus;
 class RunResults;
 class SeamlessEvents;
@@ -33,7 +32,7 @@ class TutorialGuide;
 ///
 /// It owns the screen, the state machine and the order of a frame. Each concern has a collaborator of its own, and
 /// they reach one another through the scene. `docs/dungeon.md` follows a run through them.
-class DungeonScene final : public AbstractEventPlayerSceneOf<DungeonSceneParam> {
+class DungeonScene final : public AbstractEventPlayerSceneOf<DungeonSceneParam>, public IBattleStage {
 public:
     using Param = DungeonSceneParam;
     using State = DungeonState;
@@ -82,7 +81,7 @@ public:
     DungeonPlayData& run() const { return *_run; }
     bool isOpening() const;
     bool isTutorial() const;
-    bool isOpeningOrTutorial() const;
+    bool isOpeningOrTutorial() const override;
     /// The rounds that are over.
     uint32_t progress() const;
     /// The round being played, counted from 1.
@@ -96,10 +95,11 @@ public:
 
     // The battle
 
-    /// Null once a defeated player has vanished.
-    Ref<PlayerBattleCharacter> player() const;
-    /// Null between rounds.
-    Ref<EnemyBattleCharacter> enemy() const;
+    Ref<PlayerBattleCharacter> player() const override;
+    Ref<EnemyBattleCharacter> enemy() const override;
+    bool isContinuingBattle() const override;
+    bool isFinalBattle() const override;
+    float getCenterPositionX() const override;
     /// The effects are loaded and the command view is ready.
     bool isBattlePrepared() const { return _preparedBattle; }
 
@@ -136,13 +136,13 @@ public:
     using AbstractScene::setInteractable;
     bool canOperate() const { return state() == State::Operation && isInteractable(); }
 
-    void onClickRun();
-    void onClickUnion();
-    void onClickCoolDown();
-    void onClickPause();
+    void onClickRun() override;
+    void onClickUnion() override;
+    void onClickCoolDown() override;
+    void onClickPause() override;
     void onClickSkip();
     /// The player has tapped a spirit.
-    void onEncourage();
+    void onEncourage() override;
 
     bool isSpiritWorld() const override;
     bool isFowardEventCharacter(const Ref<EventCharacter>& character) const override;
@@ -159,6 +159,23 @@ private:
     void onLateUpdate() override;
     Routine initialize() override;
     bool onBack() override;
+
+    // Only for the battle, which knows the scene as its stage. The dungeon's own code asks the collaborators.
+    void addEnemyActionTask(Ref<EnemyBattleCharacter> enemy) override;
+    void onPlayerDamaged() override;
+    void onPlayerReviving() override;
+    Ref<AnimatorEffect> addEffect(std::optional<R::Effect> type, Ref<AbstractBattleCharacter> character) override;
+    Ref<AnimatorUIEffect> addHpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result,
+                                            const DamageInformation& info) override;
+    Ref<AnimatorUIEffect> addMpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
+    Ref<AnimatorUIEffect> addHpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
+    Ref<AnimatorUIEffect> addMpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
+    Ref<SimpleTextCutIn> addActionNameCutIn(const std::string& name) override;
+    TaskPtr createFadeInTask() override;
+    TaskPtr createFadeOutTask() override;
+    TaskPtr createWaitForEffectDestructionTask() override;
+    TaskPtr createUnionCutInTask(const AbstractUnion& battleUnion) override;
+    TaskPtr createTearingTask() override;
 
     /// Stand in for a quest or a dungeon that the tables do not have.
     static const DungeonData& emptyDungeon();

@@ -1,5 +1,5 @@
 #include "app/services/AnalyticsUtil.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/stage/DungeonMusic.h"

@@ -1,7 +1,7 @@
 #include "dungeon/results/RunResults.h"
 
 #include "app/scenes/GameSceneManager.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/results/Missions.h"

@@ -3,7 +3,7 @@
 #include "app/tasks/TaskSystem.h"
 #include "app/util/WidgetExtensions.h"
 #include "assets/locale/LocaleDictionary.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "battle/unions/AbstractUnion.h"
 #include "battle/view/BattleActionResultEffect.h"
 #include "battle/view/UnionCutIn.h"
@@ -56,7 +56,7 @@ Routine StageEffects::coLoadEffects() const {
     };
     gather(R::commonEffects());
     for (const MagicType type : playData().magics().currentParty().types()) gather(R::getMagicEffects(type));
-    if (const auto& battleUnion = _scene.player()->battleUnion()) {
+    if (const AbstractUnion* battleUnion = _scene.player()->battleUnion()) {
         if (const std::optional<R::Effect> effect = battleUnion->master().effect()) effects.insert(*effect);
     }
     co_yield nextFrame;
@@ -109,7 +109,7 @@ Ref<AnimatorUIEffect> StageEffects::addBattleActionResultEffect(const NumberTemp
 
 Ref<AnimatorUIEffect> StageEffects::addDamageEffect(const NumberTemplate& prefab, AbstractBattleCharacter& character,
                                                     const BattleActionResult& result) {
-    if (!result.hit) {
+    if (!result.hit()) {
         R::playSE(R::SE::Battle_Miss);
         return addMissEffect(character);
     }
@@ -119,12 +119,12 @@ Ref<AnimatorUIEffect> StageEffects::addDamageEffect(const NumberTemplate& prefab
 
 Ref<AnimatorUIEffect> StageEffects::addHealEffect(const NumberTemplate& prefab, AbstractBattleCharacter& character,
                                                   const BattleActionResult& result) {
-    return result.hit ? addBattleActionResultEffect(prefab, character, result, true) : addMissEffect(character);
+    return result.hit() ? addBattleActionResultEffect(prefab, character, result, true) : addMissEffect(character);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addHpDamageEffect(AbstractBattleCharacter& character,
                                                       const BattleActionResult& result, const DamageInformation& info) {
-    return addDamageEffect(info.type == DamageType::Poison ? _poisonDamageEffect : _hpDamageEffect, character, result);
+    return addDamageEffect(info.type() == DamageType::Poison ? _poisonDamageEffect : _hpDamageEffect, character, result);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addMpDamageEffect(AbstractBattleCharacter& character,

@@ -1,7 +1,7 @@
 #include "dungeon/states/RoundStates.h"
 
-#include "battle/enemy/EnemyBattleCharacter.h"
-#include "battle/player/PlayerBattleCharacter.h"
+#include "battle/characters/EnemyBattleCharacter.h"
+#include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/BattleActionQueue.h"
 #include "dungeon/DungeonScene.h"
@@ -142,7 +142,7 @@ void OperationState::update() {
     if (scene.taskQueue().hasTasks() || scene.actions().hasTasks()) return;
     if (!scene.player()) {
         next(State::Lose);
-    } else if (!scene.enemy() && scene.player()->isAlive()) {
+    } else if (!scene.enemy() && scene.player()->alive()) {
         processPostRound();
         next(scene.hasRoundsLeft() ? State::Move : State::Exit);
     }
