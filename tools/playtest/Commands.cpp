@@ -18,7 +18,7 @@ bool takes(const Command& command, std::ptrdiff_t count) {
 const Commands& allCommands() {
     static const Commands all = [] {
         const Commands groups[] = {
-            playerCommands(), runCommands(), platformCommands(), monkeyCommands(), stateCommands(),
+            playerCommands(), runCommands(), platformCommands(), monkeyCommands(), playCommands(), stateCommands(),
         };
         Commands joined;
         for (const Commands& group : groups) joined.insert(joined.end(), group.begin(), group.end());

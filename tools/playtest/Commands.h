@@ -35,6 +35,7 @@ Commands playerCommands();
 Commands runCommands();
 Commands platformCommands();
 Commands monkeyCommands();
+Commands playCommands();
 Commands stateCommands();
 
 const Commands& allCommands();
