@@ -19,7 +19,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "menus/quests/PauseDialog.h"
-#include "menus/story/StaffView.h"
+#include "menus/credits/StaffView.h"
 #include "menus/story/StoryScrollView.h"
 #include "ui/effects/Overlay.h"
 #include "ui/effects/SwitchingContent.h"

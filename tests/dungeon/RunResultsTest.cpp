@@ -94,14 +94,14 @@ TEST(Missions, EachKindHasItsOwnTest) {
 
 class LikabilityPointsTest : public DataTest {
 protected:
-    /// Meteor, who is in the party, and Fire, who is not, both have this one rule. The quest is worth 10 points.
+    /// Meteor, in the party at level 1, and Fire, outside it at level 3, both have this one rule. The quest is worth 10.
     LikabilityPoints pointsUnder(std::string_view rule, Change change, bool isGoal) {
         loadTables({
             {Table::Quest, "quests: [{key: Lane, point: 10}]"},
             {Table::MagicSpec, fmt::format("likabilityPointList: [{{magicTypeString: Meteor, ratio: 1, typeString: {0}}},"
                                            " {{magicTypeString: Fire, ratio: 1, typeString: {0}}}]", rule)},
         });
-        playData().joinMagic(MagicType::Fire);
+        playData().joinMagic(MagicType::Fire)->setLikabilityLevel(3);
         playData().magics().currentParty().setTypes({MagicType::Meteor});
         DungeonPlayData run = eventfulRun();
         run.setQuestKey("Lane");
@@ -121,38 +121,40 @@ TEST_F(LikabilityPointsTest, EachRuleIsGivenItsOwnMeasure) {
         Change change = nullptr;
         bool isGoal = true;
     } cases[] = {
+        {"Quest_Completed", 1, 1},
+        {"Quest_Completed", 0, 0, nullptr, false},
+        {"TotalHpDamage", 120, 120},
+        {"SingleMagic_Damage", 900, 0},
+        // These grow with the spirit's level.
+        {"Quest_Absent", 0, 3},
+        {"Quest_Failed", 1, 3, nullptr, false},
+        {"Quest_Failed", 0, 0},
+        {"Union_Count", 2, 6},
+        {"Union_Unused", 0, 0},
+        {"Union_Unused", 1, 3, uneventful},
+        {"CoolDown_Unused", 0, 0},
+        {"CoolDown_Unused", 1, 3, uneventful},
+        {"Unrevived", 1, 3},
+        {"Revived", 0, 0},
+        {"Revived", 1, 3, uneventful},
+        // These grow with the quest's worth.
         {"Quest_Joined", 10, 0},
-        {"Quest_Absent", 0, 10},
         {"Quest_Joined_Magic, targetMagicString: Meteor", 10, 10},
         {"Quest_Joined_Magic, targetMagicString: Fire", 0, 0},
         {"Quest_Absent_Magic, targetMagicString: Fire", 10, 10},
-        {"Quest_Completed", 10, 10},
-        {"Quest_Completed", 0, 0, nullptr, false},
-        {"Quest_Failed", 10, 10, nullptr, false},
-        {"Quest_Failed", 0, 0},
-        {"TotalHpDamage", 120, 120},
-        {"TotalHpHeal", 12, 12},
-        {"SingleMagic_Damage", 900, 0},
-        {"MagicHit_Count", 31, 31},
-        {"MagicMiss_Count", 6, 6},
-        {"AttackCritical_Count", 7, 7},
-        {"AttackUncritical_Count", 24, 24},
-        {"TensionMin_Count", 18, 18},
-        {"TensionMax_Count", 19, 19},
-        {"Union_Count", 2, 2},
-        {"Union_Unused", 0, 0},
-        {"Union_Unused", 10, 10, uneventful},
-        {"CoolDown_Count", 5, 5},
-        {"CoolDown_Unused", 0, 0},
-        {"CoolDown_Unused", 10, 10, uneventful},
-        {"Unrevived", 10, 10},
-        {"Revived", 0, 0},
-        {"Revived", 10, 10, uneventful},
-        {"Buff_Count", 13, 13},
-        {"Debuff_Count", 17, 17},
-        {"EnemyKill_Count", 4, 4},
-        {"SpecifiedEnemyKill_Count, targetKey: Moth", 3, 3},
-        {"SpecifiedEnemyKill_Count, targetKey: Frog", 1, 1},
+        {"TotalHpHeal", 120, 120},
+        {"MagicHit_Count", 310, 310},
+        {"MagicMiss_Count", 60, 60},
+        {"AttackCritical_Count", 70, 70},
+        {"AttackUncritical_Count", 240, 240},
+        {"TensionMin_Count", 180, 180},
+        {"TensionMax_Count", 190, 190},
+        {"CoolDown_Count", 50, 50},
+        {"Buff_Count", 130, 130},
+        {"Debuff_Count", 170, 170},
+        {"EnemyKill_Count", 40, 40},
+        {"SpecifiedEnemyKill_Count, targetKey: Moth", 30, 30},
+        {"SpecifiedEnemyKill_Count, targetKey: Frog", 10, 10},
     };
     for (const auto& c : cases) {
         const LikabilityPoints points = pointsUnder(c.rule, c.change, c.isGoal);

@@ -7,7 +7,7 @@
 #include "dungeon/results/Missions.h"
 #include "dungeon/stage/DungeonUIRoot.h"
 #include "engine/scene/Engine.h"
-#include "menus/map/WorldMapScene.h"
+#include "app/scenes/WorldMapSceneParam.h"
 #include "menus/quests/QuestResultDialog.h"
 #include "spirits/likability/LikabilityResultDialog.h"
 
@@ -76,7 +76,7 @@ Ref<QuestResultDialog> RunResults::createQuestResultDialog(bool isGoal, Callback
 
 void RunResults::processOnExit(bool isGoal, bool isFirst) {
     if (isGoal && isFirst && dataManager().progressEvent().requireReview(_scene.quest().key())) {
-        const auto param = std::make_shared<WorldMapScene::Param>();
+        const auto param = std::make_shared<WorldMapSceneParam>();
         param->requireReview = true;
         _worldMapSceneParam = param;
     }

@@ -4,7 +4,8 @@
 #include "app/util/MathUtil.h"
 #include "assets/R.h"
 #include "data/runtime/DataManager.h"
-// WIRE(dungeon): include dungeon/DungeonScene.h and dungeon/results/RunResults.h
+#include "dungeon/DungeonScene.h"
+#include "dungeon/results/RunResults.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "menus/missions/MissionDetailScrollView.h"
@@ -212,8 +213,7 @@ void QuestResultDialog::skipApplyQuestCompletion() {
 
 bool QuestResultDialog::isNewlyAchieved(const MissionData& mission) const {
     if (playData().questCompletions().getOrDefault(quest().key()).isCompletedMission(mission.index())) return false;
-    return false;  // WIRE(dungeon): return DungeonScene::current()->results().checkCompletedMission(mission,
-                   // _param.completed);
+    return DungeonScene::current()->results().checkCompletedMission(mission, _param.completed);
 }
 
 void QuestResultDialog::completeMission(const MissionData& mission) {
@@ -222,7 +222,7 @@ void QuestResultDialog::completeMission(const MissionData& mission) {
 }
 
 void QuestResultDialog::finishRun() {
-    // WIRE(dungeon): DungeonScene::current()->results().processOnExit(_param.completed, _isFirstCompleted);
+    DungeonScene::current()->results().processOnExit(_param.completed, _isFirstCompleted);
 
     const bool skipsEvents = playData().eventSkippedQuests().contains(quest().key());
     if (!_param.completed || skipsEvents || !quest().postEvent()) {

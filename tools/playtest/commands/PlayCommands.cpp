@@ -14,7 +14,7 @@ using Moment = std::function<bool(DungeonScene&)>;
 /// "STATE [ROUND]", or a target that has to be visible.
 Moment parseMoment(Driver& driver, const ScriptLine& line, std::size_t index) {
     const ScriptWord& word = line.word(index);
-    const std::optional<DungeonState> state = word.quoted ? std::nullopt : parseEnum<DungeonState>(word.text);
+    const std::optional<DungeonState> state = word.quoted ? std::nullopt : enumFromName<DungeonState>(word.text);
     if (!state) return [&driver, target = Target::parse(word)](DungeonScene&) { return driver.isVisible(target); };
 
     const double round = index + 1 < line.arguments.size() ? line.numberAt(index + 1) : 0;
@@ -25,7 +25,7 @@ Moment parseMoment(Driver& driver, const ScriptLine& line, std::size_t index) {
 
 void playQuest(Driver& driver, const ScriptLine& line) {
     const auto wordAt = [&line](std::size_t index) { return index < line.arguments.size() ? line.word(index).text : ""; };
-    const std::optional<QuestBot::Style> style = parseEnum<QuestBot::Style>(wordAt(1));
+    const std::optional<QuestBot::Style> style = enumFromName<QuestBot::Style>(wordAt(1));
     const std::size_t next = style ? 2 : 1;
     if (!wordAt(next).empty() && wordAt(next) != "until") {
         throw PlaytestFailure("write: play quest [naive|idle] [until STATE [ROUND] | until TARGET]");
