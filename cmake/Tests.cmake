@@ -25,7 +25,7 @@ add_test(NAME launch/window COMMAND xvfb-run --auto-servernum "--server-args=-sc
 
 add_executable(benchmarks EXCLUDE_FROM_ALL tests/benchmarks/main.cpp)
 vesperlock_sources(benchmarks FOLDERS tests/benchmarks)
-target_link_libraries(benchmarks PRIVATE test_support game benchmark_libraries)
+target_link_libraries(benchmarks PRIVATE test_support game playtester benchmark_libraries)
 
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program, of which the tests keep a short run.
 if(VESPERLOCK_SANITIZE)

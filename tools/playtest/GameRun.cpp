@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -61,7 +62,9 @@ void GameRun::step() {
     _engine->setScreenSize(Vec2(size.width, size.height));
     const double seconds = _engine->isLoading() ? 0 : _engine->frameInterval();
     _progress.wallSeconds += seconds;
+    const auto start = std::chrono::steady_clock::now();
     _engine->step(seconds);
+    _actionOnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
     throwIfTroubled();
     if (_engine->clock().frame() % framesPerTextCheck == 0) checkTexts();

@@ -33,6 +33,8 @@ public:
 
     /// Runs one frame. No time passes while a load is under way.
     void step();
+    /// Told the real seconds that the engine took for each frame.
+    Event<double>& actionOnFrame() { return _actionOnFrame; }
     /// Virtual seconds since this life began.
     double seconds() const;
     bool hasQuit() const;
@@ -66,6 +68,7 @@ private:
     std::vector<std::string> _allowed;
     std::vector<std::string> _errors;
     EventToken _logListener{};
+    Event<double> _actionOnFrame;
     TypeRegistry _types;
     std::unique_ptr<Engine> _engine;
 };

@@ -151,6 +151,7 @@ AssetPtr<> ResourceManager::onLoaded(const std::string& path, ResourceType type,
         logWarning("Failed to load: {0} <{1}>", key, typeName(*type.type));
         return nullptr;
     }
+    _actionOnLoaded(key);
     if (caching && !cached(key)) {
         prepare(asset);
         cache(key, asset);

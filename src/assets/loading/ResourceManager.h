@@ -2,6 +2,7 @@
 
 #include "app/SingletonComponent.h"
 #include "assets/loading/Resource.h"
+#include "engine/core/Event.h"
 
 #include <deque>
 #include <map>
@@ -63,6 +64,9 @@ public:
     /// Empties the cache. Loads that have not begun end with no resource.
     void clear();
 
+    /// Told the address of everything that had to be read, rather than taken from the cache.
+    Event<const std::string&>& actionOnLoaded() { return _actionOnLoaded; }
+
     bool isLoading() const;
     Routine waitForLoadAll();
 
@@ -102,6 +106,7 @@ private:
     Ref<Object> _root;
     std::map<std::string, AssetPtr<>> _cachedResources;
     std::deque<DeferredRequest> _requestQueue;
+    Event<const std::string&> _actionOnLoaded;
     bool _isReadyAssetBundleManager = false;
 };
 

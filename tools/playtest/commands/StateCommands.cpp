@@ -46,9 +46,13 @@ const Json* resolve(const Json& root, const std::string& pointer) {
     return json;
 }
 
-/// A text may be given without its quotes.
+/// A text may be given without its quotes, and a number as "LOW..HIGH".
 bool matches(const Json& actual, const std::string& expected) {
     if (actual.as<std::string>()) return actual.text() == expected;
+    if (const std::size_t dots = expected.find(".."); dots != std::string::npos) {
+        const double number = std::atof(actual.dump().c_str());
+        return number >= std::stod(expected.substr(0, dots)) && number <= std::stod(expected.substr(dots + 2));
+    }
     const std::optional<Json> parsed = Json::parse(expected);
     return parsed && parsed->dump() == actual.dump();
 }
