@@ -102,7 +102,6 @@ void DungeonScene::onStart() {
     _field->setup();
     setupUI();
     _eventStage->setup();
-    if (_eventStage->hasCurrentEvent()) _fsm.setInitialKey(State::Event);
     _field->spawnNext();
 }
 
