@@ -8,10 +8,10 @@
 
 namespace vesper {
 
-struct AbstractSceneParam;
 class DungeonScene;
 class MissionData;
 class QuestResultDialog;
+struct AbstractSceneParam;
 
 /// The end of a run: its two result dialogs, the closing of its record, and the way back to the world map.
 class RunResults {

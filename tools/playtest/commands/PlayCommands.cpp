@@ -1,4 +1,5 @@
 #include "dungeon/DungeonScene.h"
+#include "engine/core/Enum.h"
 #include "playtest/Commands.h"
 #include "playtest/bot/QuestBot.h"
 
