@@ -9,7 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "app/scenes/WorldMapSceneParam.h"
 #include "menus/quests/QuestResultDialog.h"
-#include "spirits/likability/LikabilityResultDialog.h"
+#include "ui/dialogs/CommonDialogs.h"
 
 namespace vesper {
 
@@ -33,10 +33,10 @@ void RunResults::openResultDialog(bool isGoal, Callback callback) {
         return;
     }
 
-    const auto likability = _scene.uiRoot()->createDialog<LikabilityResultDialog>(R::Dialog::LikabilityResultDialog);
+    const auto likability = _scene.uiRoot()->createSimpleDialog();
     // Only OK leads on, so nothing else may close either dialog.
     likability->setClosable(false);
-    likability->setup(calcLikabilityPoints(isGoal));
+    // WIRE(spirits): create a LikabilityResultDialog above, and call likability->setup(calcLikabilityPoints(isGoal));
     likability->actionOnOk().add([this, likability, isGoal, callback = std::move(callback)] {
         // Opening the quest result pays the rewards, so a second tap must not open another.
         if (_questResult) return false;

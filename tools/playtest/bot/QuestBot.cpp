@@ -95,8 +95,8 @@ bool QuestBot::act() {
     if (_scene->isInSceneTransition()) return false;
     if (_scene->uiRoot()->hasDialogs()) return confirmDialog();
     if (_scene->isStoryViewActive()) {
-        const bool isReading = _scene->isEvent() || _scene->state() == DungeonState::SeamlessEvent;
-        return isReading && tap(&_scene->bottomView().storyView->object());
+        const bool isWaitingForReader = _driver.isVisible(Target::named("StoryCell/Prompt"));
+        return isWaitingForReader && tap(_scene->bottomView().storyView->object().find("Page"));
     }
     return _scene->canOperate() && _scene->isContinuingBattle() && !_scene->actions().hasTasks() && fight();
 }
