@@ -18,8 +18,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
-#include "menus/quests/PauseDialog.h"
 #include "menus/credits/StaffView.h"
+#include "menus/quests/PauseDialog.h"
 #include "menus/story/StoryScrollView.h"
 #include "ui/effects/Overlay.h"
 #include "ui/effects/SwitchingContent.h"
@@ -207,7 +207,8 @@ void DungeonScene::onClickPause() {
     const Ref<PauseDialog> dialog = uiRoot()->createDialog<PauseDialog>(R::Dialog::PauseDialog);
     dialog->setup(quest(), round());
     dialog->actionOnClosed().add([] { engine().clock().setTimeScale(1); });
-    dialog->actionOnClickGiveUp().add(this, [this, dialog] { dialog->actionOnClosed().add(this, &DungeonScene::giveUp); });
+    dialog->actionOnClickGiveUp().add(this,
+                                      [this, dialog] { dialog->actionOnClosed().add(this, &DungeonScene::giveUp); });
 }
 
 void DungeonScene::giveUp() {

@@ -167,9 +167,12 @@ private:
     Ref<AnimatorEffect> addEffect(std::optional<R::Effect> type, Ref<AbstractBattleCharacter> character) override;
     Ref<AnimatorUIEffect> addHpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result,
                                             const DamageInformation& info) override;
-    Ref<AnimatorUIEffect> addMpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
-    Ref<AnimatorUIEffect> addHpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
-    Ref<AnimatorUIEffect> addMpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) override;
+    Ref<AnimatorUIEffect> addMpDamageEffect(AbstractBattleCharacter& character,
+                                            const BattleActionResult& result) override;
+    Ref<AnimatorUIEffect> addHpHealEffect(AbstractBattleCharacter& character,
+                                          const BattleActionResult& result) override;
+    Ref<AnimatorUIEffect> addMpHealEffect(AbstractBattleCharacter& character,
+                                          const BattleActionResult& result) override;
     Ref<SimpleTextCutIn> addActionNameCutIn(const std::string& name) override;
     TaskPtr createFadeInTask() override;
     TaskPtr createFadeOutTask() override;

@@ -53,19 +53,23 @@ Ref<AnimatorEffect> DungeonScene::addEffect(std::optional<R::Effect> type, Ref<A
     return _effects->addEffect(type, character.get());
 }
 
-Ref<AnimatorUIEffect> DungeonScene::addHpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result, const DamageInformation& info) {
+Ref<AnimatorUIEffect> DungeonScene::addHpDamageEffect(AbstractBattleCharacter& character,
+                                                      const BattleActionResult& result, const DamageInformation& info) {
     return _effects->addHpDamageEffect(character, result, info);
 }
 
-Ref<AnimatorUIEffect> DungeonScene::addMpDamageEffect(AbstractBattleCharacter& character, const BattleActionResult& result) {
+Ref<AnimatorUIEffect> DungeonScene::addMpDamageEffect(AbstractBattleCharacter& character,
+                                                      const BattleActionResult& result) {
     return _effects->addMpDamageEffect(character, result);
 }
 
-Ref<AnimatorUIEffect> DungeonScene::addHpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) {
+Ref<AnimatorUIEffect> DungeonScene::addHpHealEffect(AbstractBattleCharacter& character,
+                                                    const BattleActionResult& result) {
     return _effects->addHpHealEffect(character, result);
 }
 
-Ref<AnimatorUIEffect> DungeonScene::addMpHealEffect(AbstractBattleCharacter& character, const BattleActionResult& result) {
+Ref<AnimatorUIEffect> DungeonScene::addMpHealEffect(AbstractBattleCharacter& character,
+                                                    const BattleActionResult& result) {
     return _effects->addMpHealEffect(character, result);
 }
 

@@ -24,7 +24,8 @@ protected:
             _rounds.emplace_back().enemy = enemy;
             _quest.add(_rounds.back());
         }
-        GameSceneManager::instance()->addNextScene(R::Scene::Dungeon, std::make_shared<DungeonScene::Param>(nullptr, &_quest));
+        GameSceneManager::instance()->addNextScene(R::Scene::Dungeon,
+                                                   std::make_shared<DungeonScene::Param>(nullptr, &_quest));
         EXPECT_TRUE(stepUntil([] { return DungeonScene::current() && DungeonScene::current()->canOperate(); }));
         return *DungeonScene::current();
     }

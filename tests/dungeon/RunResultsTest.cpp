@@ -16,7 +16,8 @@ DungeonPlayData eventfulRun() {
     }
     DungeonPlayStats& stats = run.stats();
     stats.activityCounter() = {.magic = 20, .unionCount = 2, .coolDown = 5};
-    stats.hitCounter() = {.magicHit = 31, .magicMiss = 6, .attackCritical = 7, .attackUncritical = 24, .advantageMagic = 9};
+    stats.hitCounter() = {
+        .magicHit = 31, .magicMiss = 6, .attackCritical = 7, .attackUncritical = 24, .advantageMagic = 9};
     stats.playerTotalDamage() = {.hp = 120, .hpCount = 11};
     stats.playerTotalHeal() = {.hp = 80, .hpCount = 12};
     stats.maxActionDamage() = {.wand = 300, .unionDamage = 700};
@@ -94,12 +95,15 @@ TEST(Missions, EachKindHasItsOwnTest) {
 
 class LikabilityPointsTest : public DataTest {
 protected:
-    /// Meteor, in the party at level 1, and Fire, outside it at level 3, both have this one rule. The quest is worth 10.
+    /// Meteor, in the party at level 1, and Fire, outside it at level 3, both have this one rule. The quest is
+    /// worth 10.
     LikabilityPoints pointsUnder(std::string_view rule, Change change, bool isGoal) {
         loadTables({
             {Table::Quest, "quests: [{key: Lane, point: 10}]"},
-            {Table::MagicSpec, fmt::format("likabilityPointList: [{{magicTypeString: Meteor, ratio: 1, typeString: {0}}},"
-                                           " {{magicTypeString: Fire, ratio: 1, typeString: {0}}}]", rule)},
+            {Table::MagicSpec,
+             fmt::format("likabilityPointList: [{{magicTypeString: Meteor, ratio: 1, typeString: {0}}},"
+                         " {{magicTypeString: Fire, ratio: 1, typeString: {0}}}]",
+                         rule)},
         });
         playData().joinMagic(MagicType::Fire)->setLikabilityLevel(3);
         playData().magics().currentParty().setTypes({MagicType::Meteor});

@@ -51,7 +51,8 @@ Result calcLikabilityPoint(const MagicLikabilityPointData& rules, DungeonPlayDat
     }
     for (const DungeonPlayStats::Enemy& enemy : run.stats().enemies()) {
         param.targetKey = enemy.key();
-        sum = sum + rules.calcPoint(MagicLikabilityType::SpecifiedEnemyKill_Count, param, static_cast<float>(enemy.kill));
+        sum =
+            sum + rules.calcPoint(MagicLikabilityType::SpecifiedEnemyKill_Count, param, static_cast<float>(enemy.kill));
     }
     return sum;
 }

@@ -1,15 +1,15 @@
 #include "dungeon/results/RunResults.h"
 
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/WorldMapSceneParam.h"
 #include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/results/Missions.h"
 #include "dungeon/stage/DungeonUIRoot.h"
 #include "engine/scene/Engine.h"
-#include "app/scenes/WorldMapSceneParam.h"
 #include "menus/quests/QuestResultDialog.h"
-#include "ui/dialogs/CommonDialogs.h"
+#include "spirits/likability/LikabilityResultDialog.h"
 
 namespace vesper {
 
@@ -33,10 +33,10 @@ void RunResults::openResultDialog(bool isGoal, Callback callback) {
         return;
     }
 
-    const auto likability = _scene.uiRoot()->createSimpleDialog();
+    const auto likability = _scene.uiRoot()->createDialog<LikabilityResultDialog>(R::Dialog::LikabilityResultDialog);
     // Only OK leads on, so nothing else may close either dialog.
     likability->setClosable(false);
-    // WIRE(spirits): create a LikabilityResultDialog above, and call likability->setup(calcLikabilityPoints(isGoal));
+    likability->setup(calcLikabilityPoints(isGoal));
     likability->actionOnOk().add([this, likability, isGoal, callback = std::move(callback)] {
         // Opening the quest result pays the rewards, so a second tap must not open another.
         if (_questResult) return false;

@@ -124,7 +124,8 @@ Ref<AnimatorUIEffect> StageEffects::addHealEffect(const NumberTemplate& prefab, 
 
 Ref<AnimatorUIEffect> StageEffects::addHpDamageEffect(AbstractBattleCharacter& character,
                                                       const BattleActionResult& result, const DamageInformation& info) {
-    return addDamageEffect(info.type() == DamageType::Poison ? _poisonDamageEffect : _hpDamageEffect, character, result);
+    return addDamageEffect(info.type() == DamageType::Poison ? _poisonDamageEffect : _hpDamageEffect, character,
+                           result);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addMpDamageEffect(AbstractBattleCharacter& character,

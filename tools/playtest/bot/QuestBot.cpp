@@ -1,5 +1,6 @@
 #include "playtest/bot/QuestBot.h"
 
+#include "app/scenes/GameSceneManager.h"
 #include "battle/characters/EnemyBattleCharacter.h"
 #include "battle/characters/PlayerBattleCharacter.h"
 #include "battle/view/BattleCommandView.h"
@@ -37,6 +38,8 @@ std::string QuestReport::describe() const {
 
 QuestReport QuestBot::play(std::function<bool(DungeonScene&)> until) {
     const auto hasBegun = [this] {
+        const bool isAtTitle = GameSceneManager::isCurrentScene(R::Scene::Title) && _driver.game().takesInput();
+        if (isAtTitle && dataManager().dungeonPlayData()) _driver.tap(Target::named("Start"));
         _scene = engine().world().findComponent<DungeonScene>();
         return _scene && _scene->isInitialized();
     };
@@ -46,7 +49,9 @@ QuestReport QuestBot::play(std::function<bool(DungeonScene&)> until) {
     _report = {.quest = _scene->quest().key()};
 
     const double start = _driver.game().seconds();
-    const auto explain = [this] { return fmt::format("the quest is stuck in the state {}", enumName(_scene->state())); };
+    const auto explain = [this] {
+        return fmt::format("the quest is stuck in the state {}", enumName(_scene->state()));
+    };
     for (observe(); !isDone(); pause(timeBetweenTaps)) {
         const auto hasMovedOn = [this, hp = _report.hp] {
             observe();

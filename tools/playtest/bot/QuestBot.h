@@ -36,7 +36,8 @@ public:
 
     explicit QuestBot(Driver& driver, Style style = Style::sensible) : _driver(driver), _style(style) {}
 
-    /// Waits for the dungeon first. It stops early in the frame in which `until` holds.
+    /// Waits for the dungeon first, and at the title resumes an interrupted run.
+    /// It stops early in the frame in which `until` holds.
     QuestReport play(std::function<bool(DungeonScene&)> until = nullptr);
 
 private:

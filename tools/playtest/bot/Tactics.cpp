@@ -53,7 +53,10 @@ bool advance(Tensions& tensions) {
 class Forecast {
 public:
     Forecast(const PlayerBattleCharacter& player, const EnemyBattleCharacter& enemy)
-        : _player(player), _enemy(enemy), _now(current(player)), _blow(player.calcDamageByPower(enemy.modifiedPower())) {
+        : _player(player),
+          _enemy(enemy),
+          _now(current(player)),
+          _blow(player.calcDamageByPower(enemy.modifiedPower())) {
         for (const BattleMagicPtr& magic : player.magics()) {
             auto& byTension = _damage.emplace_back();
             for (uint32_t tension = 1; tension <= maxTension; ++tension) byTension[tension] = damageOf(*magic, tension);
@@ -85,8 +88,10 @@ public:
         const bool coolsDown = needsCoolDown(_now, plan);
         const float casts = std::ceil(asFloat(_enemy.hp()) / damage);
         const float taps = asFloat(total(plan) - (coolsDown ? 0 : total(_now)));
-        const float blows = (taps * tapSeconds + (casts - 1) * castSeconds) / std::max(_enemy.waitTimeUnit(), castSeconds);
-        const float mpLeft = asFloat(_player.mp()) + (_player.status()->revived() ? 0 : worthOfRevival * asFloat(_player.maxMp()));
+        const float blows =
+            (taps * tapSeconds + (casts - 1) * castSeconds) / std::max(_enemy.waitTimeUnit(), castSeconds);
+        const float mpLeft =
+            asFloat(_player.mp()) + (_player.status()->revived() ? 0 : worthOfRevival * asFloat(_player.maxMp()));
         const float cost = casts * std::max(mp, 0.1f) / mpLeft + blows * asFloat(_blow) / asFloat(_player.hp());
         return coolsDown ? cost * coolDownReluctance : cost;
     }
@@ -99,7 +104,8 @@ private:
     float absorbedMp() const { return std::min(averageAbsorbedMp, asFloat(_player.maxMp() - _player.mp())); }
 
     float damageOf(const AbstractBattleMagic& magic, uint32_t tension) const {
-        const float chance = asFloat(BattleUtil::calcHitProbability(magic.modifiedAgility(), _enemy.modifiedAgility())) / 100;
+        const float chance =
+            asFloat(BattleUtil::calcHitProbability(magic.modifiedAgility(), _enemy.modifiedAgility())) / 100;
         if (magic.type() == MagicType::Poison && !_enemy.hasStatusEffect(StatusEffectType::Poison)) {
             // It bites after each of the enemy's turns, too slowly to be relied on for the whole job.
             const float turns = std::floor(magic.duration() / std::max(_enemy.waitTimeUnit(), windUpSeconds));
@@ -125,7 +131,8 @@ private:
 Tensions sensible(const PlayerBattleCharacter& player, const EnemyBattleCharacter& enemy) {
     const Forecast forecast(player, enemy);
     const std::vector<BattleMagicPtr>& magics = player.magics();
-    const auto healer = static_cast<std::size_t>(std::ranges::find(magics, MagicType::Heal, &AbstractBattleMagic::type) - magics.begin());
+    const auto healer = static_cast<std::size_t>(
+        std::ranges::find(magics, MagicType::Heal, &AbstractBattleMagic::type) - magics.begin());
     const uint32_t healing = healer < magics.size() ? forecast.healTension(*magics[healer]) : 0;
 
     Tensions best(magics.size()), plan(magics.size());

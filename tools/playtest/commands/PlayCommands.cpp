@@ -25,7 +25,9 @@ Moment parseMoment(Driver& driver, const ScriptLine& line, std::size_t index) {
 }
 
 void playQuest(Driver& driver, const ScriptLine& line) {
-    const auto wordAt = [&line](std::size_t index) { return index < line.arguments.size() ? line.word(index).text : ""; };
+    const auto wordAt = [&line](std::size_t index) {
+        return index < line.arguments.size() ? line.word(index).text : "";
+    };
     const std::optional<QuestBot::Style> style = enumFromName<QuestBot::Style>(wordAt(1));
     const std::size_t next = style ? 2 : 1;
     if (!wordAt(next).empty() && wordAt(next) != "until") {
