@@ -7,6 +7,8 @@ namespace vesper {
 void registerSpiritTypes(TypeRegistry& types) {
     registerPortraitTypes(types);
     registerLikabilityTypes(types);
+    registerPresentTypes(types);
+    registerCostumeTypes(types);
 }
 
 }  // namespace vesper

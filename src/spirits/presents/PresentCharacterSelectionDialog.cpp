@@ -1,0 +1,64 @@
+#include "spirits/presents/PresentCharacterSelectionDialog.h"
+
+#include "data/runtime/DataManager.h"
+#include "engine/widgets/Text.h"
+#include "spirits/portraits/CharacterFace.h"
+#include "spirits/presents/PresentSelectionDialog.h"
+#include "ui/effects/Gauge.h"
+#include "ui/text/NumberImageText.h"
+
+namespace vesper {
+
+void PresentCharacterSelectionCell::refresh() {
+    const MagicLocalData* magic = playData().getMagic(EventCharacterTypeExtension::toMagic(data()->eventCharacterType));
+    if (!magic) return _likabilityLevel->setText("");
+
+    SpiritUi::showNumber(*_likabilityLevel, magic->likabilityLevel());
+    _likabilityGauge->setValue(magic->likabilityPointRatio());
+    _likabilityGauge->finish();
+}
+
+void PresentCharacterSelectionCell::fields(Fields& f) {
+    AbstractCell::fields(f);
+    f("characterFace", _characterFace);
+    f("characterName", _characterName);
+    f("likabilityLevel", _likabilityLevel);
+    f("likabilityGauge", _likabilityGauge);
+    f("indexText", _indexText);
+}
+
+void PresentCharacterSelectionCell::onSetup() {
+    _characterFace->setType(data()->eventCharacterType);
+    _characterName->setText(localeRef().getCharacterName(data()->eventCharacterType));
+    _indexText->object().setActive(data()->index > 0);
+    if (data()->index > 0) _indexText->setValue(data()->index);
+}
+
+void PresentCharacterSelectionDialog::onClickDecide(Ref<PresentCharacterSelectionCell> cell) {
+    openDialog([&] {
+        const auto dialog =
+            SpiritUi::createChosenDialog<PresentSelectionDialog>(*uiRoot(), R::Dialog::PresentSelectionDialog);
+        dialog->setup(cell->data()->eventCharacterType);
+        dialog->actionOnClosing().add(&*cell, &PresentCharacterSelectionCell::refresh);
+        return dialog;
+    });
+}
+
+void PresentCharacterSelectionDialog::fields(Fields& f) {
+    AbstractDialog::fields(f);
+    f("presentCharacterSelectionScrollView", _presentCharacterSelectionScrollView);
+}
+
+void PresentCharacterSelectionDialog::onStart() {
+    AbstractDialog::onStart();
+    title()->setText(SpiritUi::informationText("dialog/presentCharacterSelection/Title"));
+
+    PresentCharacterSelectionScrollView& list = *_presentCharacterSelectionScrollView;
+    for (const auto [type, slot] : SpiritUi::listSpirits()) {
+        const PresentCharacterCellData row{MagicTypeExtension::toEventCharacter(type), slot};
+        list.addData(std::make_shared<PresentCharacterCellData>(row));
+    }
+    list.actionOnDecided().add(this, &PresentCharacterSelectionDialog::onClickDecide);
+}
+
+}  // namespace vesper

@@ -1,0 +1,43 @@
+#include "spirits/presents/PresentDescriptionDialog.h"
+
+#include "data/runtime/PresentData.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
+
+namespace vesper {
+
+Ref<PresentDescriptionDialog> PresentDescriptionDialog::open(AbstractUIRoot& root, const PresentCellData& row) {
+    const auto dialog = SpiritUi::createChosenDialog<PresentDescriptionDialog>(root, R::Dialog::PresentDescriptionDialog);
+    dialog->setup(*row.presentData, row.presentSale, row.magicType);
+    return dialog;
+}
+
+void PresentDescriptionDialog::setup(const PresentData& present, bool sale, MagicType type) {
+    const Ref<PresentDescriptionCell> cell = _presentDescriptionCell.build();
+    cell->setup(std::make_shared<PresentCellData>(PresentCellData{&present, sale, type, false}));
+    cell->canvasGroup()->setInteractable(false);
+    _presentDescriptionText->setText(present.description());
+}
+
+void PresentDescriptionDialog::buildUI() {
+    AbstractCommonSimpleDialog::buildUI();
+    _presentDescriptionCell.build();
+}
+
+void PresentDescriptionDialog::demolishUI() {
+    AbstractCommonSimpleDialog::demolishUI();
+    _presentDescriptionCell.demolish();
+}
+
+void PresentDescriptionDialog::fields(Fields& f) {
+    AbstractCommonSimpleDialog::fields(f);
+    f("presentDescriptionCell", _presentDescriptionCell);
+    f("presentDescriptionText", _presentDescriptionText);
+}
+
+void PresentDescriptionDialog::onStart() {
+    AbstractCommonSimpleDialog::onStart();
+    title()->setText(SpiritUi::informationText("dialog/presentDescription/Title"));
+}
+
+}  // namespace vesper
