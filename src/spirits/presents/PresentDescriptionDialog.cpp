@@ -7,7 +7,8 @@
 namespace vesper {
 
 Ref<PresentDescriptionDialog> PresentDescriptionDialog::open(AbstractUIRoot& root, const PresentCellData& row) {
-    const auto dialog = SpiritUi::createChosenDialog<PresentDescriptionDialog>(root, R::Dialog::PresentDescriptionDialog);
+    const auto dialog =
+        SpiritUi::createChosenDialog<PresentDescriptionDialog>(root, R::Dialog::PresentDescriptionDialog);
     dialog->setup(*row.presentData, row.presentSale, row.magicType);
     return dialog;
 }

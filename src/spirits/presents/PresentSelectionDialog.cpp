@@ -102,7 +102,8 @@ void PresentSelectionDialog::onOpened() {
 
 void PresentSelectionDialog::offer(const PresentCellDataPtr& row, bool generate) {
     openDialog([&] {
-        const auto dialog = SpiritUi::createChosenDialog<PresentGivingDialog>(*uiRoot(), R::Dialog::PresentGivingDialog);
+        const auto dialog =
+            SpiritUi::createChosenDialog<PresentGivingDialog>(*uiRoot(), R::Dialog::PresentGivingDialog);
         dialog->setup(*row->presentData, magicType(), generate);
         dialog->actionOnFinishAddingLikability().add(this, [this, row] { onGiven(row); });
         return dialog;
