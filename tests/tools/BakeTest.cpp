@@ -70,6 +70,32 @@ parts:
     EXPECT_FALSE(box->find("Spare"));
 }
 
+TEST_F(BakeTest, EffectsAndCutInsThatWouldHoldUpABattleAreRefused) {
+    const std::string sound = "S: {events: '.2 onHit, .5 onNext'}";
+    const struct {
+        std::string file, states, more, problem;
+    } cases[] = {
+        {"effects/Fx", sound, "", ""},
+        {"effects/Fx", "S: {events: .2 onHit, next: T}, T: {events: .1 onNext}", "", ""},
+        {"effects/Fx", "S: {events: .5 onNext}, Unreached: {events: 0 onHit}", "", "Fx raises onHit 0 times, not 1"},
+        {"effects/Fx_Absorb", sound, "", "raises onHit 1 times, not 2"},
+        {"effects/Fx", "S: {events: .2 onHit}", "", "never raises onNext"},
+        {"effects/Fx", "S: {events: '0 onHit, 1 onNext', loop: true}", "", "never ends"},
+        {"effects/Fx", "S: {events: '0 onHit, 1 onNext', next: S}", "", "never ends"},
+        {"effects/Fx", sound, "ParticleSystem: {duration: 0.2, lifetime: 0.4}", "cuts off the particles"},
+        {"cutins/Banner", "S: {length: 1}", "", "never raises onNext"},
+        {"cutins/Banner", "S: {events: 1 onNext, loop: true, on: {toExit: T}}, T: {length: 1}", "", "never ends"},
+        {"cutins/Banner", "S: {events: 1 onNext, loop: true, on: {toExit: T}}, T: {length: 1}", "UnionCutIn:", ""},
+        {"cutins/Banner", "S: {events: 1 onNext, loop: true}", "UnionCutIn:", "never ends"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "AnimatorEffect:\nAnimator: {controller: {states: {" + c.states + "}}}\n" + c.more;
+        const std::string problems = bake({{"templates/" + c.file + ".yaml", text}});
+        EXPECT_THAT(problems, testing::HasSubstr(c.problem)) << text;
+        EXPECT_EQ(problems.empty(), c.problem.empty()) << text << problems;
+    }
+}
+
 TEST_F(BakeTest, WrongContentIsReportedWithFileAndLine) {
     const std::string row = "<LocaleList>\n<Locale><Key>k</Key><Text>{Name:none}</Text></Locale></LocaleList>";
     const struct {

@@ -193,6 +193,13 @@ private:
     ContentContext& _context;
 };
 
+std::optional<std::size_t> AnimatorController::State::successor() const {
+    for (const Transition& transition : transitions) {
+        if (transition.atEnd && transition.conditions.empty()) return transition.target;
+    }
+    return std::nullopt;
+}
+
 const Curve* AnimatorController::State::curveOf(std::size_t slot) const {
     const auto track = std::ranges::find(tracks, slot, &Track::slot);
     return track != tracks.end() ? &track->curve : nullptr;

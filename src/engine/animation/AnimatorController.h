@@ -73,6 +73,8 @@ public:
 
         /// Null when this state leaves the slot alone.
         const Curve* curveOf(std::size_t slot) const;
+        /// The state that always follows this one's clip, if there is one.
+        std::optional<std::size_t> successor() const;
     };
 
     AnimatorController(const Json& json, ContentContext& context);

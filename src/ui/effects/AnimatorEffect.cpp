@@ -7,7 +7,10 @@ namespace vesper {
 namespace {
 
 bool hasPlayedOnce(const Ref<Animator>& animator) {
-    return !animator->isInTransition() && animator->currentState().normalizedTime >= 1;
+    const AnimatorStateInfo state = animator->currentState();
+    // A clip that leads into another is seen at its end for a frame, which is not the end of the animation.
+    const bool goesOn = state.clip && state.clip->successor();
+    return !animator->isInTransition() && state.normalizedTime >= 1 && !goesOn;
 }
 
 bool hasFinished(const Ref<Animator>& animator) {

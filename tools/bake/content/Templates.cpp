@@ -1,5 +1,6 @@
 #include "bake/Steps.h"
 #include "bake/content/Animators.h"
+#include "bake/content/EffectChecks.h"
 #include "bake/content/Library.h"
 #include "bake/content/Placement.h"
 #include "bake/content/Substitution.h"
@@ -144,12 +145,15 @@ Json describe(Bake& bake, const std::string& name, const Json& node) {
     return description;
 }
 
-void check(Bake& bake, const Json& description, std::uint32_t origin) {
+void check(Bake& bake, const Json& description, std::string_view source, std::uint32_t origin) {
     const std::unique_ptr<Object> root = ObjectBuilder::build(description, bake);
     for (const Ref<Animator>& animator : root->getAllInChildren<Animator>(true)) {
         for (const std::string& track : animator->unboundTracks()) {
             bake.problem(origin, fmt::format("the animator of {} finds no {}", animator->object().path(), track));
         }
+    }
+    for (const std::string& fault : findEffectFaults(*root, source)) {
+        bake.problem(origin, fmt::format("{} {}", root->name(), fault));
     }
 }
 
@@ -166,7 +170,7 @@ void bakeTemplates(Bake& bake) {
         const Json& description = bake.templates[name] = describe(bake, name, node);
         bake.place(source, source.starts_with("scenes") ? SceneTemplate::kind : Template::kind, name,
                    description.dump());
-        bake.afterWriting([&bake, &description, origin = document.json.origin] { check(bake, description, origin); });
+        bake.afterWriting([&bake, &description, source, origin = document.json.origin] { check(bake, description, source, origin); });
     }
 }
 
