@@ -170,7 +170,8 @@ void bakeTemplates(Bake& bake) {
         const Json& description = bake.templates[name] = describe(bake, name, node);
         bake.place(source, source.starts_with("scenes") ? SceneTemplate::kind : Template::kind, name,
                    description.dump());
-        bake.afterWriting([&bake, &description, source, origin = document.json.origin] { check(bake, description, source, origin); });
+        bake.afterWriting(
+            [&bake, &description, source, origin = document.json.origin] { check(bake, description, source, origin); });
     }
 }
 
