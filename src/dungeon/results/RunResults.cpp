@@ -1,13 +1,13 @@
 #include "dungeon/results/RunResults.h"
 
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/WorldMapSceneParam.h"
 #include "battle/characters/PlayerBattleCharacter.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/results/Missions.h"
 #include "dungeon/stage/DungeonUIRoot.h"
 #include "engine/scene/Engine.h"
-#include "app/scenes/WorldMapSceneParam.h"
 #include "menus/quests/QuestResultDialog.h"
 #include "spirits/likability/LikabilityResultDialog.h"
 

@@ -90,8 +90,9 @@ Object* Object::findNearest(std::string_view names) {
     if (names == "..") return _parent;
     if (names.starts_with("../")) return _parent ? _parent->findNearest(names.substr(3)) : nullptr;
     if (Object* found = find(names)) return found;
-    if (_parent) return _parent->findNearest(names);
-    return names == _name ? this : nullptr;
+    // Copies of one template share a name, and each must find itself rather than the first of them.
+    if (names == _name) return this;
+    return _parent ? _parent->findNearest(names) : nullptr;
 }
 
 void Object::destroy() {

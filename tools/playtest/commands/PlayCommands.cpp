@@ -20,7 +20,8 @@ Moment parseMoment(Driver& driver, const ScriptLine& line, std::size_t index) {
 
     const double round = index + 1 < line.arguments.size() ? line.numberAt(index + 1) : 0;
     return [state, round](DungeonScene& scene) {
-        return scene.fsm().currentState() && scene.state() == *state && scene.round() >= round;
+        const DungeonScene::AbstractState* current = scene.fsm().currentState();
+        return current && !current->hasNextKey() && scene.state() == *state && scene.round() >= round;
     };
 }
 
