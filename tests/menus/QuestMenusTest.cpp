@@ -1,3 +1,4 @@
+#include "assets/R.h"
 #include "menus/map/WorldMapSymbols.h"
 #include "menus/quests/QuestBattleDetailDialog.h"
 #include "menus/quests/QuestResultDialog.h"
@@ -79,7 +80,7 @@ TEST_F(QuestMenusTest, ALinkEndsAtItsTargetInEveryDirection) {
 
     for (const Vec2 offset : {Vec2(0, 100), Vec2(0, -100), Vec2(-80, 0), Vec2(60, -45), Vec2(0, 0)}) {
         target->transform().setLocalPosition(source->transform().localPosition() + offset);
-        const auto link = R::instantiate<WorldMapLink>("commons:Prefabs/WorldMapLink.prefab", map);
+        const auto link = R::instantiate<WorldMapLink>("commons:WorldMapLink", map);
         link->setup(source->transform(), target->transform());
 
         const Vec2 tip = link->transform().localToWorld().point({0, link->transform().rect().top()});
