@@ -21,7 +21,9 @@ Moment parseMoment(Driver& driver, const ScriptLine& line, std::size_t index) {
     const double round = index + 1 < line.arguments.size() ? line.numberAt(index + 1) : 0;
     return [state, round](DungeonScene& scene) {
         const DungeonScene::AbstractState* current = scene.fsm().currentState();
-        return current && !current->hasNextKey() && scene.state() == *state && scene.round() >= round;
+        if (!current || scene.state() != *state) return false;
+        // A round is counted a frame before its last state ends.
+        return round == 0 || (scene.round() >= round && !current->hasNextKey());
     };
 }
 
