@@ -1,4 +1,5 @@
 #include "app/scenes/GameSceneManager.h"
+#include "assets/R.h"
 #include "assets/loading/ResourceManager.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/BattleActionQueue.h"
