@@ -6,6 +6,13 @@
 #include "engine/widgets/Slider.h"
 
 namespace vesper {
+namespace {
+
+std::string percentage(float gain) {
+    return fmt::format("{:.0f}%", gain * 100);
+}
+
+}  // namespace
 
 float OptionDialog::toDb(float volume) {
     constexpr float silence = -80;
@@ -16,6 +23,8 @@ void OptionDialog::fields(Fields& f) {
     WithPrefixedTexts::fields(f);
     f("seSlider", _seSlider);
     f("bgmSlider", _bgmSlider);
+    f("seLevel", _seLevel);
+    f("bgmLevel", _bgmLevel);
 }
 
 void OptionDialog::onStart() {
@@ -24,8 +33,8 @@ void OptionDialog::onStart() {
     const float bgmGain = MathUtil::fromDb(R::bgmVolume(), true);
     DebugUtil::logFormat("Convert volume (SE: {0} => {1}, BGM: {2} => {3})", R::seVolume(), seGain, R::bgmVolume(),
                          bgmGain);
-    bindSlider(*_seSlider, seGain, R::setSeVolume);
-    bindSlider(*_bgmSlider, bgmGain, R::setBgmVolume);
+    bindSlider(*_seSlider, _seLevel, seGain, R::setSeVolume);
+    bindSlider(*_bgmSlider, _bgmLevel, bgmGain, R::setBgmVolume);
 }
 
 void OptionDialog::onClosed() {
@@ -33,10 +42,12 @@ void OptionDialog::onClosed() {
     R::saveSoundConfig();
 }
 
-void OptionDialog::bindSlider(Slider& slider, float gain, void (*setVolume)(float)) {
+void OptionDialog::bindSlider(Slider& slider, Ref<Text> level, float gain, void (*setVolume)(float)) {
     slider.setValueWithoutNotify(gain * slider.maxValue());
-    slider.onValueChanged().add([setVolume, max = slider.maxValue()](float value) {
+    level->setText(percentage(gain));
+    slider.onValueChanged().add([level, setVolume, max = slider.maxValue()](float value) {
         setVolume(toDb(value / max));
+        level->setText(percentage(value / max));
         // A frame later, so that it is heard at the new level.
         delayedAction([] { R::playSE(R::SE::Common_Select); });
     });

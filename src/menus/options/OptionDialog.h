@@ -18,9 +18,10 @@ public:
 private:
     void onStart() override;
     void onClosed() override;
-    void bindSlider(Slider& slider, float gain, void (*setVolume)(float));
+    static void bindSlider(Slider& slider, Ref<Text> level, float gain, void (*setVolume)(float));
 
     Ref<Slider> _seSlider, _bgmSlider;
+    Ref<Text> _seLevel, _bgmLevel;
 };
 
 }  // namespace vesper
