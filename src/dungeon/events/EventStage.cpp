@@ -3,6 +3,7 @@
 #include "app/util/ObjectExtensions.h"
 #include "assets/R.h"
 #include "assets/SpiritUtil.h"
+#include "battle/view/StatusPanels.h"
 #include "data/runtime/DataManager.h"
 #include "dungeon/DungeonScene.h"
 #include "dungeon/events/QuestEvent.h"
@@ -190,7 +191,8 @@ void EventStage::initEventBackground() {
 
 void EventStage::setActiveBattleObjects(bool active) {
     _scene.field().setActive(active);
-    // WIRE(events): the two status panels too
+    _scene.hud().playerStatus->object().setActive(active);
+    _scene.hud().enemyStatus->object().setActive(active);
 }
 
 void EventStage::clearEventObjects() {

@@ -1,9 +1,9 @@
 #include "menus/story/StoryCellTie.h"
 
-#include "app/scenes/AbstractScene.h"
 #include "app/util/WidgetExtensions.h"
 #include "dungeon/events/EventCharacter.h"
-#include "dungeon/events/IStoryScene.h"
+#include "dungeon/DungeonScene.h"
+#include "dungeon/events/EventStage.h"
 #include "menus/story/StoryCell.h"
 
 namespace vesper {
@@ -38,9 +38,8 @@ Ref<Character> StoryCellTie::findSpeaker() const {
     if (type == EventCharacterType::None) return nullptr;
     const Ref<IStoryScene> stage = scene().as<IStoryScene>();
     if (!stage || (stage->isSpiritWorld() && !EventCharacterTypeExtension::isSpirit(type))) return nullptr;
-    if (const Ref<EventCharacter> actor = stage->getEventCharacter(type)) return actor;
-    // WIRE(events): the dungeon's battle character
-    return nullptr;
+    if (const Ref<DungeonScene> dungeon = stage.as<DungeonScene>()) return dungeon->eventStage().cast().getActor(type);
+    return stage->getEventCharacter(type);
 }
 
 void StoryCellTie::applyTiePosition(Vec2 worldPoint) {
