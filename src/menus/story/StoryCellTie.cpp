@@ -1,8 +1,8 @@
 #include "menus/story/StoryCellTie.h"
 
 #include "app/util/WidgetExtensions.h"
-#include "dungeon/events/EventCharacter.h"
 #include "dungeon/DungeonScene.h"
+#include "dungeon/events/EventCharacter.h"
 #include "dungeon/events/EventStage.h"
 #include "menus/story/StoryCell.h"
 
