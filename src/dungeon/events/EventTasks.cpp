@@ -22,7 +22,7 @@ using Side = EventCast::Side;
 using EventCharacterTypeExtension::isSpirit;
 
 /// Starts a command's work, and adds to the queue whatever it has to wait for.
-using Work = void (*)(const Row& row, TaskQueue& queue);
+using Work = std::function<void(TaskQueue& queue)>;
 
 /// Long enough for an animator to have answered a trigger, and a character to have set off.
 constexpr float startingTime = 0.1f;
@@ -41,78 +41,17 @@ Side sideOf(const Row& row) {
     return type == SetToLeft || type == AppearFromLeft || type == EnterLeft ? Side::Left : Side::Right;
 }
 
-void appear(const Row& row, TaskQueue& queue) {
-    const Ref<EventCharacter> character = cast().appearEventCharacter(row.character(), sideOf(row), row.path);
-    if (!character) return;
-    queue.addWait(startingTime);
-    queue.add(character->createWaitForIdleStateTask());
-    queue.add(character->createWaitForNormalAnimationTask());
-}
-
-void enter(const Row& row, TaskQueue& queue) {
-    const bool skipAnimation = EventCommands::isInstant(row);
-    const auto character = cast().enterEventCharacter(row.character(), sideOf(row), row.path, skipAnimation);
-    if (!character) return;
-    queue.addWait(startingTime);
-    queue.add(character->createWaitForNormalAnimationTask());
-}
-
-void leave(const Row& row, TaskQueue& queue) {
-    const Ref<EventCharacter> character = cast().getEventCharacter(row.character());
-    if (!character) return;
-    queue.add(character->createWaitForIdleStateTask());
-    queue.add([&row] {
-        if (row.type() == EventType::Escape) {
-            cast().escapeEventCharacter(row.character());
-        } else {
-            cast().exitEventCharacter(row.character());
-        }
-    });
-    queue.addWaitForDestroy(character);
-}
-
-void returnToReal(const Row& /*row*/, TaskQueue& queue) {
-    for (const auto& spirit : cast().exitAllSpiritEventCharacters(/*skipAnimation=*/false)) {
-        queue.addWaitForDestroy(spirit);
-    }
-    queue.add(cast().createChangeToRealTask());
-}
-
-void showBalloon(const Row& row, TaskQueue& queue) {
-    const EmotionType emotion = EventTypeExtension::toEmotion(row.type());
-    queue.addWaitForDestroy(cast().addBalloon(cast().getActor(row.character()), emotion));
-}
-
-void animate(const Row& row, TaskQueue& queue) {
-    const Ref<Character> actor = cast().getActor(row.character());
-    if (!actor) return;
-    const Character::Trigger trigger = EventTypeExtension::toAnimationTrigger<Character::Trigger>(row.type()).value();
-    queue.add(actor->createWaitForIdleStateTask());
-    queue.add([actor, trigger] {
-        if (actor) actor->setUniqueAnimationTrigger(trigger);
-    });
-    queue.addWait(startingTime);
-    queue.add(actor->createWaitForNormalAnimationTask());
-}
-
-void showInformation(const Row& row, TaskQueue& queue) {
-    queue.addWaitForDestroy(scene().uiRoot()->showInformation(row.title, row.text));
-}
-
-void showHelp(const Row& row, TaskQueue& queue) {
-    queue.addWaitForDestroy(NoticeDescriptionDialog::openHelp(*scene().uiRoot(), row.path));
-}
-
 /// The work, after `prelude` if there is one, and then the row's duration.
 TaskPtr createWorkTask(const Row& row, Work work, TaskPtr prelude = nullptr) {
-    return TaskQueue::of(std::move(prelude), [&row, work](TaskQueue& queue) {
-        work(row, queue);
+    return TaskQueue::of(std::move(prelude), [&row, work = std::move(work)](TaskQueue& queue) {
+        work(queue);
         queue.addWait(row.duration);
     });
 }
 
-/// Work that the step waits for, or, for a row that does not wait, that goes on under the following steps.
-TaskPtr inPreferredGroup(const Row& row, TaskPtr task, TaskSystem& backgroundTasks) {
+/// What the step gets: the task itself, or, for a row that does not wait, an action that leaves it running under
+/// the following steps.
+TaskPtr addTaskToPreferredGroup(const Row& row, TaskPtr task, TaskSystem& backgroundTasks) {
     if (row.wait) return task;
     return std::make_shared<Task>([task, &backgroundTasks] { backgroundTasks.add(task); });
 }
@@ -130,6 +69,106 @@ TaskPtr preprocessInstantiateSpirit(const Row& row, TaskSystem& backgroundTasks)
         queue.addWaitForDestroy(cast().exitSpiritEventCharacter(sideOf(row), row.character()));
     });
     return prelude;
+}
+
+TaskPtr createAppearTask(const Row& row, TaskSystem& backgroundTasks) {
+    const auto appear = [&row](TaskQueue& queue) {
+        const auto character = cast().appearEventCharacter(row.character(), sideOf(row), row.path);
+        if (!character) return;
+        queue.addWait(startingTime);
+        queue.add(character->createWaitForIdleStateTask());
+        queue.add(character->createWaitForNormalAnimationTask());
+    };
+    return createWorkTask(row, appear, preprocessInstantiateSpirit(row, backgroundTasks));
+}
+
+TaskPtr createEnterTask(const Row& row, TaskSystem& backgroundTasks, bool skipAnimation) {
+    const auto enter = [&row, skipAnimation](TaskQueue& queue) {
+        const auto character = cast().enterEventCharacter(row.character(), sideOf(row), row.path, skipAnimation);
+        if (!character) return;
+        queue.addWait(startingTime);
+        queue.add(character->createWaitForNormalAnimationTask());
+    };
+    return createWorkTask(row, enter, preprocessInstantiateSpirit(row, backgroundTasks));
+}
+
+TaskPtr createLeaveTask(const Row& row, std::function<void()> leave) {
+    return createWorkTask(row, [&row, leave = std::move(leave)](TaskQueue& queue) {
+        const Ref<EventCharacter> character = cast().getEventCharacter(row.character());
+        if (!character) return;
+        queue.add(character->createWaitForIdleStateTask());
+        queue.add(leave);
+        queue.addWaitForDestroy(character);
+    });
+}
+
+TaskPtr createExitTask(const Row& row) {
+    return createLeaveTask(row, [&row] { cast().exitEventCharacter(row.character()); });
+}
+
+TaskPtr createEscapeTask(const Row& row) {
+    return createLeaveTask(row, [&row] { cast().escapeEventCharacter(row.character()); });
+}
+
+TaskPtr createReturnToRealTask(const Row& row) {
+    return createWorkTask(row, [](TaskQueue& queue) {
+        for (const auto& spirit : cast().exitAllSpiritEventCharacters(/*skipAnimation=*/false)) {
+            queue.addWaitForDestroy(spirit);
+        }
+        queue.add(cast().createChangeToRealTask());
+    });
+}
+
+TaskPtr createBalloonTask(const Row& row) {
+    return createWorkTask(row, [&row](TaskQueue& queue) {
+        const EmotionType emotion = EventTypeExtension::toEmotion(row.type());
+        queue.addWaitForDestroy(cast().addBalloon(cast().getActor(row.character()), emotion));
+    });
+}
+
+TaskPtr createAnimationTask(const Row& row) {
+    const Character::Trigger trigger = EventTypeExtension::toAnimationTrigger<Character::Trigger>(row.type()).value();
+    return createWorkTask(row, [&row, trigger](TaskQueue& queue) {
+        const Ref<Character> actor = cast().getActor(row.character());
+        if (!actor) return;
+        queue.add(actor->createWaitForIdleStateTask());
+        queue.add([actor, trigger] {
+            if (actor) actor->setUniqueAnimationTrigger(trigger);
+        });
+        queue.addWait(startingTime);
+        queue.add(actor->createWaitForNormalAnimationTask());
+    });
+}
+
+/// Null for a command that is not acted out by a character.
+TaskPtr createActingTask(const Row& row, TaskSystem& backgroundTasks) {
+    if (EventTypeExtension::isBalloon(row.type())) return createBalloonTask(row);
+    if (EventTypeExtension::isAnimation(row.type())) return createAnimationTask(row);
+    switch (row.type()) {
+        using enum EventType;
+        case SetToLeft:
+        case SetToRight: return createEnterTask(row, backgroundTasks, /*skipAnimation=*/true);
+        case EnterLeft:
+        case EnterRight: return createEnterTask(row, backgroundTasks, /*skipAnimation=*/false);
+        case AppearFromLeft:
+        case AppearFromRight: return createAppearTask(row, backgroundTasks);
+        case Exit: return createExitTask(row);
+        case Escape: return createEscapeTask(row);
+        case ReturnToReal: return createReturnToRealTask(row);
+        default: return nullptr;
+    }
+}
+
+TaskPtr createInformationTask(const Row& row) {
+    return createWorkTask(row, [&row](TaskQueue& queue) {
+        queue.addWaitForDestroy(scene().uiRoot()->showInformation(row.title, row.text));
+    });
+}
+
+TaskPtr createHelpTask(const Row& row) {
+    return createWorkTask(row, [&row](TaskQueue& queue) {
+        queue.addWaitForDestroy(NoticeDescriptionDialog::openHelp(*scene().uiRoot(), row.path));
+    });
 }
 
 TaskPtr createPrerocessTask(const Row& row) {
@@ -174,28 +213,16 @@ void applyAtOnce(const Row& row) {
 }
 
 TaskPtr createTask(const Row& row, TaskSystem& backgroundTasks) {
-    const auto onStage = [&](Work work, TaskPtr prelude = nullptr) {
-        return inPreferredGroup(row, createWorkTask(row, work, std::move(prelude)), backgroundTasks);
-    };
+    if (const TaskPtr acting = createActingTask(row, backgroundTasks)) {
+        return addTaskToPreferredGroup(row, acting, backgroundTasks);
+    }
     switch (row.type()) {
-        using enum EventType;
-        case WaitForSeconds: return std::make_shared<WaitTask>(row.duration);
-        case SetToLeft:
-        case SetToRight:
-        case EnterLeft:
-        case EnterRight: return onStage(enter, preprocessInstantiateSpirit(row, backgroundTasks));
-        case AppearFromLeft:
-        case AppearFromRight: return onStage(appear, preprocessInstantiateSpirit(row, backgroundTasks));
-        case Exit:
-        case Escape: return onStage(leave);
-        case ReturnToReal: return onStage(returnToReal);
-        case Infomation: return createWorkTask(row, showInformation);
-        case Help: return createWorkTask(row, showHelp);
-        case Reset: return scene().eventStage().resetEvent();
+        case EventType::WaitForSeconds: return std::make_shared<WaitTask>(row.duration);
+        case EventType::Infomation: return createInformationTask(row);
+        case EventType::Help: return createHelpTask(row);
+        case EventType::Reset: return scene().eventStage().resetEvent();
         default: break;
     }
-    if (EventTypeExtension::isBalloon(row.type())) return onStage(showBalloon);
-    if (EventTypeExtension::isAnimation(row.type())) return onStage(animate);
     if (EventCommands::isInstant(row)) return createPrerocessTask(row);
     DebugUtil::assertThat(false, "Ignored event: " + std::string(enumName(row.type())));
     return nullptr;

@@ -1,6 +1,8 @@
 #include "dungeon/events/TutorialGuide.h"
 
 #include "battle/characters/PlayerBattleCharacter.h"
+#include "battle/view/BattleCommandView.h"
+#include "battle/view/MagicController.h"
 #include "data/runtime/QuestData.h"
 #include "dungeon/DungeonScene.h"
 #include "engine/widgets/Button.h"
@@ -50,7 +52,7 @@ void TutorialGuide::applyGuide(TutorialGuideType type) {
     _currentGuide = type;
     const GuideTarget* lit = get(type);
     for (const GuideTarget* target : targets()) target->setInteractable(!lit || target == lit);
-    _filter->setTarget(lit ? lit->rectTransform() : nullptr);
+    _filter->setTarget(lit ? spotlightOn(*lit) : nullptr);
     _scene.pauseButton()->setInteractable(!_scene.isOpeningOrTutorial() && !_filter->target());
 }
 
@@ -64,6 +66,14 @@ void TutorialGuide::fields(Fields& f) {
     f("union", _union);
     f("magics", _magics);
     f("coolDown", _coolDown);
+}
+
+Ref<Object> TutorialGuide::spotlightOn(const GuideTarget& target) const {
+    if (&target != &_magics) return target.rectTransform();
+    // The hand points at the middle of what is lit, which in a party of one would be an empty place.
+    std::vector<Ref<MagicController>> spirits = _scene.bottomView().commandView->magicControllers();
+    std::erase_if(spirits, [](const Ref<MagicController>& controller) { return !controller->magic(); });
+    return spirits.size() == 1 ? &spirits.front()->object() : target.rectTransform();
 }
 
 const GuideTarget* TutorialGuide::get(TutorialGuideType type) const {

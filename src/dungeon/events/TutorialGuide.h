@@ -45,6 +45,7 @@ public:
 private:
     /// Null for a guide that points at nothing.
     const GuideTarget* get(TutorialGuideType type) const;
+    Ref<Object> spotlightOn(const GuideTarget& target) const;
     std::array<const GuideTarget*, 4> targets() const { return {&_wand, &_union, &_magics, &_coolDown}; }
 
     DungeonScene& _scene;
