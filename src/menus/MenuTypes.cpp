@@ -3,7 +3,9 @@
 #include "menus/main/MainMenuTypes.h"
 #include "menus/options/LanguageChoiceDialog.h"
 #include "menus/options/TosDialog.h"
+#include "menus/party/PartyTypes.h"
 #include "menus/quests/QuestTypes.h"
+#include "menus/status/StatusTypes.h"
 
 namespace vesper {
 
@@ -15,6 +17,8 @@ void registerMenuTypes(TypeRegistry& types) {
     types.handler("onClickTosButton", &TosDialog::onClickTosButton);
     types.handler("onClickPrivacyPolicy", &TosDialog::onClickPrivacyPolicy);
     registerQuestMenuTypes(types);
+    registerStatusMenuTypes(types);
+    registerPartyTypes(types);
 }
 
 }  // namespace vesper

@@ -3,6 +3,7 @@
 #include "app/scenes/GameSceneManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
+#include "menus/status/MyStatusDialog.h"
 #include "news/InformationButton.h"
 #include "news/NoticeSelectionDialog.h"
 #include "ui/dialogs/UIController.h"
@@ -99,8 +100,9 @@ void MainMenu::setupMenuButtons() {
 bool MainMenu::openProfile() {
     closeAllSubMenues();
     openDialog([this] {
-        // WIRE(status): create it as a MyStatusDialog and call its setup()
-        return _uiRoot->createDialog<AbstractDialog>(R::Dialog::MyStatusDialog);
+        const auto dialog = _uiRoot->createDialog<MyStatusDialog>(R::Dialog::MyStatusDialog);
+        dialog->setup();
+        return dialog;
     });
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "menus/missions/MissionDetailScrollView.h"
+#include "menus/status/MyStatusDialog.h"
 #include "ui/base/UIParts.h"
 #include "ui/base/UIRoot.h"
 #include "ui/effects/Gauge.h"
@@ -166,8 +167,8 @@ Ref<AbstractDialog> QuestResultDialog::showLevelUpDialog() {
     const std::optional<LevelUpParam> levelUp = std::exchange(_levelUpParam, std::nullopt);
     if (!levelUp) return nullptr;
     R::playSE(R::SE::Result_LevelUp);
-    const auto status = uiRoot()->createDialog<AbstractDialog>(R::Dialog::MyStatusDialog);
-    // WIRE(status): create a MyStatusDialog above, and call status->setup(levelUp->lastLevel);
+    const auto status = uiRoot()->createDialog<MyStatusDialog>(R::Dialog::MyStatusDialog);
+    status->setup(levelUp->lastLevel);
     return status;
 }
 

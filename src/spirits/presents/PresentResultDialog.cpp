@@ -4,6 +4,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "menus/status/MagicStatusDialog.h"
 #include "spirits/common/SpiritUi.h"
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/portraits/CharacterOverall.h"
@@ -43,8 +44,9 @@ void PresentResultDialog::skip() {
     if (!levelledUp) return setLocked(false);
 
     R::playSE(R::SE::Result_LevelUp);
-    // WIRE(status): MagicStatusDialog::setup(_magicType, _lastLevel); unlock once it has closed
-    setLocked(false);
+    const auto status = uiRoot()->createDialog<MagicStatusDialog>(R::Dialog::MagicStatusDialog);
+    status->setup(_magicType, _lastLevel);
+    status->actionOnClosed().add(this, [this] { setLocked(false); });
 }
 
 uint32_t PresentResultDialog::lerp(uint32_t before, uint32_t after, float ratio) {

@@ -4,6 +4,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "menus/status/MagicStatusDialog.h"
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/portraits/CharacterOverall.h"
 #include "spirits/presents/PresentDescriptionDialog.h"
@@ -69,7 +70,11 @@ void PresentSelectionDialog::onClickDescriptionCell(Ref<PresentDescriptionCell> 
 
 void PresentSelectionDialog::onClickStatusButton() {
     if (!FrameExclusion::getSharedLock()) return;
-    // WIRE(status): openDialog a MagicStatusDialog, setup(magicType())
+    openDialog([this] {
+        const auto dialog = SpiritUi::createChosenDialog<MagicStatusDialog>(*uiRoot(), R::Dialog::MagicStatusDialog);
+        dialog->setup(magicType());
+        return dialog;
+    });
 }
 
 void PresentSelectionDialog::fields(Fields& f) {
