@@ -19,7 +19,9 @@ EnemyActionList EnemyData::allActions() const {
         if (group) std::ranges::copy(group->allActions(), std::back_inserter(actions));
     };
     for (const EnemySpecMasterData* band : _spec.children()) {
-        addAllOf(dataManager().enemyActionGroups().find(band->state));
+        const EnemyActionGroupData* firstState = dataManager().enemyActionGroups().find(band->state);
+        addAllOf(firstState);
+        if (firstState) addAllOf(firstState->branchGroup());
         addAllOf(dataManager().enemyBranchGroups().find(band->branch));
     }
     return actions;

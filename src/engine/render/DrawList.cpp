@@ -56,6 +56,7 @@ void DrawList::begin(Vec2 screenSize, Color background) {
     _screenSize = screenSize;
     _background = Color32::from(background.withAlpha(1));
     _batches.clear();
+    _footprints.clear();
     _points.clear();
     _indices.clear();
     _clips.assign(1, Rect::fromCorners({0, 0}, screenSize));
@@ -64,10 +65,13 @@ void DrawList::begin(Vec2 screenSize, Color background) {
 void DrawList::add(const Mesh& mesh, const AssetPtr<Texture>& texture, const Affine& toScreen, Color tint,
                    Blend blend) {
     if (mesh.indices.size() < 3 || tint.a <= 0) return;
-    if (toScreen.bounds(localBounds(mesh)).intersection(clip()).empty()) return;
 
     Affine map = toScreen;
     if (mesh.pixelAligned) map.origin = {std::round(map.origin.x), std::round(map.origin.y)};
+    const Rect area = map.bounds(localBounds(mesh)).intersection(clip());
+    if (area.empty()) return;
+
+    std::size_t batch = lastBatchUnder(area);
     const int firstPoint = static_cast<int>(_points.size());
     addPoints(mesh, map, tint, blend);
 
@@ -75,12 +79,10 @@ void DrawList::add(const Mesh& mesh, const AssetPtr<Texture>& texture, const Aff
     const std::size_t run = mesh.scalesVary ? 3 : mesh.indices.size();
     for (std::size_t first = 0; first + run <= mesh.indices.size(); first += run) {
         const int reduction = texture && !mesh.pixelAligned ? reductionFor(mesh, first, *texture, map) : 0;
-        Batch& batch = batchFor(texture, reduction, firstPoint);
-        const int offset = firstPoint - batch.firstPoint;
-        for (std::size_t i = first; i < first + run; ++i) _indices.push_back(offset + mesh.indices[i]);
-        batch.pointCount = static_cast<int>(_points.size()) - batch.firstPoint;
-        batch.indexCount += static_cast<int>(run);
+        batch = batchFor(texture, reduction, firstPoint, batch);
+        addIndices(batch, std::span(mesh.indices).subspan(first, run), firstPoint);
     }
+    _footprints.push_back({area, batch});
 }
 
 void DrawList::addPoints(const Mesh& mesh, const Affine& toScreen, Color tint, Blend blend) {
@@ -97,17 +99,37 @@ void DrawList::addPoints(const Mesh& mesh, const Affine& toScreen, Color tint, B
     }
 }
 
-DrawList::Batch& DrawList::batchFor(const AssetPtr<Texture>& texture, int reduction, int firstPoint) {
-    if (!_batches.empty()) {
-        Batch& last = _batches.back();
-        if (last.texture == texture && last.reduction == reduction && last.clip == clip()) return last;
+std::size_t DrawList::lastBatchUnder(const Rect& area) const {
+    std::size_t last = 0;
+    for (auto below = _footprints.rbegin(); below != _footprints.rend() && last + 1 < _batches.size(); ++below) {
+        if (below->batch > last && !below->area.intersection(area).empty()) last = below->batch;
+    }
+    return last;
+}
+
+std::size_t DrawList::batchFor(const AssetPtr<Texture>& texture, int reduction, int firstPoint, std::size_t lowest) {
+    for (std::size_t index = lowest; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
+        if (batch.texture == texture && batch.reduction == reduction && batch.clip == clip()) return index;
     }
     _batches.push_back({.texture = texture,
                         .reduction = reduction,
                         .clip = clip(),
                         .firstPoint = firstPoint,
                         .firstIndex = static_cast<int>(_indices.size())});
-    return _batches.back();
+    return _batches.size() - 1;
+}
+
+void DrawList::addIndices(std::size_t batchIndex, std::span<const int> indices, int firstPoint) {
+    Batch& batch = _batches[batchIndex];
+    const int count = static_cast<int>(indices.size());
+    const auto place =
+        _indices.insert(_indices.begin() + batch.firstIndex + batch.indexCount, indices.begin(), indices.end());
+    for (int& index : std::span(place, indices.size())) index += firstPoint - batch.firstPoint;
+
+    batch.pointCount = static_cast<int>(_points.size()) - batch.firstPoint;
+    batch.indexCount += count;
+    for (Batch& later : std::span(_batches).subspan(batchIndex + 1)) later.firstIndex += count;
 }
 
 void DrawList::pushClip(const Rect& area) {

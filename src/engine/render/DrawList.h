@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace vesper {
@@ -12,7 +13,8 @@ struct Mesh;
 
 enum class Blend { Normal, Additive };
 
-/// Everything that one frame shows, as triangles in as few batches as their order allows.
+/// Everything that one frame shows, as triangles in few batches: a mesh joins an earlier batch when it overlaps nothing
+/// that is drawn in between.
 /// It is given screen space: pixels, from the bottom-left corner.
 class DrawList {
 public:
@@ -63,12 +65,24 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
+    /// The part of the screen that a mesh covers, and the last batch that holds any of it.
+    struct Footprint {
+        Rect area;
+        std::size_t batch = 0;
+
+        bool operator==(const Footprint&) const = default;
+    };
+
     void addPoints(const Mesh& mesh, const Affine& toScreen, Color tint, Blend blend);
-    Batch& batchFor(const AssetPtr<Texture>& texture, int reduction, int firstPoint);
+    std::size_t lastBatchUnder(const Rect& area) const;
+    /// The first that fits, from `lowest` on, or else a new one.
+    std::size_t batchFor(const AssetPtr<Texture>& texture, int reduction, int firstPoint, std::size_t lowest);
+    void addIndices(std::size_t batchIndex, std::span<const int> indices, int firstPoint);
 
     Vec2 _screenSize{0};
     Color32 _background;
     std::vector<Batch> _batches;
+    std::vector<Footprint> _footprints;
     std::vector<Point> _points;
     std::vector<int> _indices;
     std::vector<Rect> _clips{Rect{}};

@@ -86,6 +86,22 @@ TEST_F(Render, AMeshRepeatsItsPictureAtAnyOffset) {
     EXPECT_EQ(screen().at(65, 35), green);
 }
 
+TEST(DrawLists, AMeshJoinsAnEarlierBatchUnlessItOverlapsALaterOne) {
+    DrawList list;
+    list.begin({30, 10}, Color::black());
+    list.add(quad({0, 0, 10, 10}, red), nullptr, {});
+    list.add(quad({10, 0, 10, 10}), markedSprite()->texture, {});
+    list.add(quad({20, 0, 10, 10}, green), nullptr, {});
+    EXPECT_EQ(list.batches().size(), 2u);
+    list.add(quad({5, 0, 15, 10}, blue), nullptr, {});
+    EXPECT_EQ(list.batches().size(), 3u);
+
+    const Pixels pixels = OffscreenTarget().draw(list);
+    EXPECT_EQ(pixels.at(2, 5), red);
+    EXPECT_EQ(pixels.at(15, 5), blue);
+    EXPECT_EQ(pixels.at(25, 5), green);
+}
+
 TEST(DrawLists, BlendClipAndBatch) {
     DrawList list;
     list.begin({30, 10}, Color{0, 0, 1, 1});
