@@ -7,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/CanvasWalk.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/pointer/HitArea.h"
 
@@ -98,6 +99,11 @@ Rect visibleRectOf(const Object& object) {
 std::optional<std::string> textOf(const Object& object) {
     const Text* text = shownText(object);
     return text ? std::optional(text->text()) : std::nullopt;
+}
+
+std::optional<std::string> pictureOf(const Object& object) {
+    const auto* image = dynamic_cast<const Image*>(WidgetParts::of(object).graphic);
+    return image && image->shownSprite() ? std::optional(image->shownSprite()->name()) : std::nullopt;
 }
 
 std::vector<std::string> spillingTexts() {

@@ -31,6 +31,8 @@ inline bool isVisible(const Object& object) {
 Rect visibleRectOf(const Object& object);
 /// The text that the object itself shows.
 std::optional<std::string> textOf(const Object& object);
+/// The name of the picture that the widget itself shows.
+std::optional<std::string> pictureOf(const Object& object);
 
 /// Describes each visible text that spills out of its box.
 std::vector<std::string> spillingTexts();

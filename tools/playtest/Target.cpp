@@ -46,6 +46,7 @@ Target Target::at(Vec2 point) {
 Target Target::parse(const ScriptWord& word) {
     if (word.quoted) return showing(word.text);
     const std::string_view text = word.text;
+    if (text.starts_with('@')) return {Kind::Picture, word.text.substr(1)};
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return named(word.text);
     const std::optional<float> x = parseCoordinate(text.substr(0, comma));
@@ -56,11 +57,13 @@ Target Target::parse(const ScriptWord& word) {
 
 bool Target::matches(const Object& object) const {
     if (kind == Kind::Text) return screen::textOf(object) == text;
+    if (kind == Kind::Picture) return screen::pictureOf(object) == text;
     return kind == Kind::Name && hasNames(object, text);
 }
 
 std::string Target::describe() const {
     if (kind == Kind::Point) return fmt::format("{},{}", point.x, point.y);
+    if (kind == Kind::Picture) return '@' + text;
     return kind == Kind::Text ? fmt::format("{:?}", text) : text;
 }
 

@@ -10,9 +10,9 @@ namespace vesper {
 class Object;
 struct ScriptWord;
 
-/// Something on the screen that a script speaks of: an object by name, a shown text, or a point.
+/// Something on the screen that a script speaks of: an object by name, a shown text or picture, or a point.
 struct Target {
-    enum class Kind { Name, Text, Point };
+    enum class Kind { Name, Text, Picture, Point };
 
     /// An object's name, with any of its ancestors' names before it: "TosDialog/Yes".
     static Target named(std::string names);

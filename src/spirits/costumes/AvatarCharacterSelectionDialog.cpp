@@ -27,6 +27,7 @@ void AvatarCharacterSelectionCell::fields(Fields& f) {
 }
 
 void AvatarCharacterSelectionCell::onSetup() {
+    object().setName(std::string(enumName(data()->eventCharacterType)));
     _characterNameText->setText(localeRef().getCharacterName(data()->eventCharacterType));
 }
 

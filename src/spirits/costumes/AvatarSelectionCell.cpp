@@ -30,6 +30,7 @@ void AvatarSelectionCell::fields(Fields& f) {
 }
 
 void AvatarSelectionCell::onSetup() {
+    object().setName(std::string(enumName(data()->costumeType)));
     for (const Ref<Text>& text : _avatarNameText) text->setText(CostumeTexts::name(data()->costumeType));
 
     const EventCharacterType spirit = MagicTypeExtension::toEventCharacter(data()->magicType);

@@ -28,6 +28,7 @@ void PresentCharacterSelectionCell::fields(Fields& f) {
 }
 
 void PresentCharacterSelectionCell::onSetup() {
+    object().setName(std::string(enumName(data()->eventCharacterType)));
     _characterFace->setType(data()->eventCharacterType);
     _characterName->setText(localeRef().getCharacterName(data()->eventCharacterType));
     _indexText->object().setActive(data()->index > 0);

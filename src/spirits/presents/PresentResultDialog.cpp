@@ -38,6 +38,7 @@ void PresentResultDialog::onClickExternal() {
 
 void PresentResultDialog::skip() {
     if (std::exchange(_finished, true)) return;
+    _skipHint->setActive(false);
     const bool levelledUp = magic() && magic()->likabilityLevel() != _lastLevel;
     SpiritUi::showNumber(*_addLikabilityPoint, _lastAddPoint);
     _likability->show(magic(), levelledUp);
@@ -60,11 +61,13 @@ void PresentResultDialog::fields(Fields& f) {
     f("addLikabilityPoint", _addLikabilityPoint);
     f("likability", _likability);
     f("valuesRoot", _valuesRoot);
+    f("skipHint", _skipHint);
 }
 
 void PresentResultDialog::onWake() {
     AbstractDialog::onWake();
     setClosable(false);
+    setUseCloseButton(false);
 }
 
 void PresentResultDialog::onOpened() {
@@ -126,6 +129,7 @@ void PresentResultDialog::setLocked(bool locked) {
     canvasGroup()->setInteractable(!locked);
     canvasGroup()->setBlocksRaycasts(!locked);
     setClosable(!locked);
+    setUseCloseButton(!locked);
 }
 
 }  // namespace vesper

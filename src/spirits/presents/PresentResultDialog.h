@@ -43,6 +43,8 @@ private:
     Ref<Text> _addLikabilityPoint;
     Ref<LikabilityMeter> _likability;
     Ref<Object> _valuesRoot;
+    /// Stands in the place of the close button while the points are counted.
+    Ref<Object> _skipHint;
 
     MagicType _magicType = MagicType::Invalid;
     uint32_t _lastLevel = 0;

@@ -38,6 +38,7 @@ void PresentSelectionCell::fields(Fields& f) {
 }
 
 void PresentSelectionCell::onSetup() {
+    object().setName(data()->presentData->key());
     buildUI();
     _presentDescriptionCell.child()->setup(data());
 }
