@@ -68,7 +68,8 @@ likabilityPointLocaleList:
     setText(LocaleCategory::Information, "likability/specifiedenemykill_count/enemyName", "*{enemy}");
 
     std::vector<std::string> rows;
-    for (const auto& row : LikabilityRequirement::listFor(Fire)) rows.push_back(row->title() + "|" + row->description());
+    for (const auto& row : LikabilityRequirement::listFor(Fire))
+        rows.push_back(row->title() + "|" + row->description());
     EXPECT_EQ(rows, (std::vector<std::string>{"Likes|Hunt these:\n\n*\n*", "Dislikes|-", "Dislikes|-\n\n*"}));
     EXPECT_TRUE(LikabilityRequirement::listFor(Invalid).empty());
 }
