@@ -169,7 +169,8 @@ TEST_F(StatusMenusTest, TheUnionsBeginWithThatOfThePartyAsEdited) {
     step();
 
     std::string keys;
-    for (const auto* master : root().object().getInChildren<UnionListScrollView>()->dataList()) keys += master->key + " ";
+    for (const auto* master : root().object().getInChildren<UnionListScrollView>()->dataList())
+        keys += master->key + " ";
     EXPECT_EQ(keys, "unionHearth unionChorus unionPrism unionWind ");
 }
 
