@@ -116,7 +116,8 @@ const Columns texts[] = {
     {"MagicSpec.likabilityPointLocaleList.upMessages", {"summary", "description"}, "Information"},
     {"MagicSpec.likabilityPointLocaleList.downMessages", {"summary", "description"}, "Information"},
     {"EventCharacter.elements", {"name"}, "Name"},
-    {"Present.presents", {"name"}, "Name"},
+    // The question before a sale names a present by its key.
+    {"Present.presents", {"name", "key"}, "Name"},
     {"Present.presents", {"description"}, "Information"},
     {"Tarot.tarots", {"name"}, "Name"},
     {"Tarot.tarots", {"message"}, "Information"},
