@@ -9,6 +9,7 @@ void registerSpiritTypes(TypeRegistry& types) {
     registerLikabilityTypes(types);
     registerPresentTypes(types);
     registerCostumeTypes(types);
+    registerFortuneTypes(types);
 }
 
 }  // namespace vesper

@@ -9,5 +9,6 @@ void registerPortraitTypes(TypeRegistry& types);
 void registerLikabilityTypes(TypeRegistry& types);
 void registerPresentTypes(TypeRegistry& types);
 void registerCostumeTypes(TypeRegistry& types);
+void registerFortuneTypes(TypeRegistry& types);
 
 }  // namespace vesper
