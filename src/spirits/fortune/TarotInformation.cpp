@@ -22,7 +22,8 @@ void TarotEffectInformation::setData(const TarotSpecMasterData* data) {
 }
 
 void TarotEffectInformation::refresh() {
-    const TarotSpecLocaleMasterData* keys = _data ? dataManager().tarotSpecLocales().find(_data->effectType()) : nullptr;
+    const TarotSpecLocaleMasterData* keys =
+        _data ? dataManager().tarotSpecLocales().find(_data->effectType()) : nullptr;
     if (!keys) {
         _effect->setText("");
         _value->setText("");
