@@ -29,9 +29,6 @@ target_link_libraries(benchmarks PRIVATE test_support game playtester benchmark_
 
 # Each tests/fuzz/<Name>Fuzz.cpp is a libFuzzer program, of which the tests keep a short run.
 if(VESPERLOCK_SANITIZE)
-  foreach(library engine game)
-    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
-  endforeach()
   file(GLOB fuzz_targets CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)
   foreach(source IN LISTS fuzz_targets)
     get_filename_component(name "${source}" NAME_WE)

@@ -19,6 +19,8 @@ add_link_options(-fuse-ld=mold)
 option(VESPERLOCK_SANITIZE "Build with ASan and UBSan, and build the fuzz targets with libFuzzer" OFF)
 if(VESPERLOCK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+  # The edge counters that guide the fuzzers. Tracing comparisons as well would slow every playtest down.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
