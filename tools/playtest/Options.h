@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,8 @@ struct PlaytestProgress {
     double wallSeconds = 0;
     /// For a command that goes on across restarts: how much of its work is done. 0 when a command begins.
     std::int64_t workDone = 0;
+    /// A text that such a command leaves for its next life. Empty when a command begins.
+    std::array<char, 1 << 16> notes{};
 };
 
 }  // namespace vesper

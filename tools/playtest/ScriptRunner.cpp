@@ -26,6 +26,7 @@ void runLines(const Script& script, GameRun& game) {
         command.run(driver, line);
         game.checkTexts();
         progress.workDone = 0;
+        progress.notes.front() = '\0';
     }
     game.close();
 }

@@ -14,8 +14,8 @@
 #include "menus/story/StoryScrollView.h"
 #include "playtest/Reach.h"
 #include "playtest/Screen.h"
+#include "playtest/bot/Dialogs.h"
 #include "playtest/bot/Tactics.h"
-#include "ui/dialogs/AbstractDialog.h"
 
 #include <fmt/core.h>
 
@@ -27,6 +27,11 @@ constexpr double timeBetweenTaps = 0.2;
 constexpr double longestQuest = 3600;
 /// With nothing to tap and no blow struck. The staff roll is the longest such wait.
 constexpr double longestStandstill = 240;
+
+/// In characters of UTF-8.
+uint32_t lengthOf(std::string_view text) {
+    return static_cast<uint32_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
 
 }  // namespace
 
@@ -79,6 +84,7 @@ void QuestBot::observe() {
     _report.casts = run.stats().activityCounter().magic;
     _report.unions = run.stats().activityCounter().unionCount;
     _report.coolDowns = run.stats().activityCounter().coolDown;
+    if (const Ref<EnemyBattleCharacter> enemy = _scene->enemy()) _report.lastEnemy = enemy->spec().data().key();
     if (const Ref<PlayerBattleCharacter> player = _scene->player()) {
         _report.hp = player->hp();
         _report.maxHp = player->maxHp();
@@ -98,18 +104,23 @@ void QuestBot::pause(double seconds) {
 
 bool QuestBot::act() {
     if (_scene->isInSceneTransition()) return false;
-    if (_scene->uiRoot()->hasDialogs()) return confirmDialog();
-    if (_scene->isStoryViewActive()) {
-        const bool isWaitingForReader = _driver.isVisible(Target::named("StoryCell/Prompt"));
-        return isWaitingForReader && tap(_scene->bottomView().storyView->object().find("Page"));
+    if (const Ref<AbstractDialog> dialog = _scene->uiRoot()->hasDialogs() ? dialogs::topmost() : nullptr) {
+        return dialogs::dismiss(_driver, *dialog);
     }
+    if (_scene->isStoryViewActive()) return readLine();
     return _scene->canOperate() && _scene->isContinuingBattle() && !_scene->actions().hasTasks() && fight();
 }
 
-bool QuestBot::confirmDialog() {
-    const Ref<AbstractDialog> dialog = _scene->uiRoot()->dialogs().back();
-    if (!dialog || !dialog->opened() || dialog->closing()) return false;
-    return tap(dialog->object().find("Ok")) || tap(dialog->object().find("Close"));
+bool QuestBot::readLine() {
+    const Ref<StoryScrollView> story = _scene->bottomView().storyView;
+    const StoryLine line = story->lastData();
+    if (!line || line->read() || !_driver.isVisible(Target::named("StoryCell/Prompt"))) return false;
+    if (!tap(story->object().find("Page"))) return false;
+    if (line->read()) {
+        ++_report.linesRead;
+        _report.charactersRead += lengthOf(line->text());
+    }
+    return true;
 }
 
 bool QuestBot::fight() {

@@ -15,6 +15,10 @@ struct QuestReport {
     uint32_t hp = 0, maxHp = 0, mp = 0, maxMp = 0;
     bool revived = false;
     uint32_t casts = 0, unions = 0, coolDowns = 0;
+    /// The key of the last one met.
+    std::string lastEnemy = {};
+    /// Of the story.
+    uint32_t linesRead = 0, charactersRead = 0;
     /// Virtual seconds.
     double seconds = 0;
 
@@ -55,7 +59,7 @@ private:
 
     // Each answers whether it tapped something.
     bool act();
-    bool confirmDialog();
+    bool readLine();
     bool fight();
     bool perform(Choice choice);
     bool tap(const Object* object);

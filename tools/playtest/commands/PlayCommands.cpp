@@ -1,7 +1,7 @@
 #include "dungeon/DungeonScene.h"
 #include "engine/core/Enum.h"
 #include "playtest/Commands.h"
-#include "playtest/bot/QuestBot.h"
+#include "playtest/bot/Campaign.h"
 
 #include <fmt/core.h>
 
@@ -46,15 +46,33 @@ void playQuest(Driver& driver, const ScriptLine& line) {
     std::fflush(stdout);
 }
 
+void playCampaign(Driver& driver, const ScriptLine& line) {
+    Campaign::Terms terms;
+    for (std::size_t i = 1; i < line.arguments.size(); ++i) {
+        const std::string& word = line.word(i).text;
+        if (word == "naive") {
+            terms.style = QuestBot::Style::naive;
+        } else if (word == "restarts") {
+            terms.restarts = static_cast<uint32_t>(std::max(line.numberAt(++i), 0.0));
+        } else if (word == "until") {
+            terms.goal = line.word(++i).text;
+        } else {
+            throw PlaytestFailure("write: play campaign [naive] [restarts COUNT] [until QUEST]");
+        }
+    }
+    Campaign(driver, std::move(terms)).play();
+}
+
 void play(Driver& driver, const ScriptLine& line) {
-    if (line.word(0).text != "quest") throw PlaytestFailure("only a quest can be played");
-    playQuest(driver, line);
+    const std::string& what = line.word(0).text;
+    if (what != "quest" && what != "campaign") throw PlaytestFailure("write: play quest, or play campaign");
+    (what == "quest" ? playQuest : playCampaign)(driver, line);
 }
 
 }  // namespace
 
 Commands playCommands() {
-    return {{"play quest [HOW...]", play}};
+    return {{"play quest|campaign [HOW...]", play}};
 }
 
 }  // namespace vesper

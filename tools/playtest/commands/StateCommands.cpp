@@ -1,7 +1,6 @@
 #include "app/util/StringExtension.h"
-#include "data/runtime/DataManager.h"
-#include "engine/core/JsonFields.h"
 #include "playtest/Commands.h"
+#include "playtest/State.h"
 
 #include <fmt/core.h>
 
@@ -11,18 +10,9 @@
 namespace vesper {
 namespace {
 
-/// The player as a save would hold it now, with the run in progress, or null, under "run".
 Json currentState(Driver& driver) {
-    const auto isLoaded = [] {
-        const Ref<DataManager> data = DataManager::rawInstance();
-        return data && data->initialized();
-    };
-    driver.waitUntil(isLoaded, [] { return "the player has not been loaded"; });
-
-    Json state = toJson(playData());
-    const std::shared_ptr<DungeonPlayData> run = dataManager().dungeonPlayData();
-    state.member("run") = run ? toJson(*run) : Json();
-    return state;
+    driver.waitUntil(isPlayerLoaded, [] { return "the player has not been loaded"; });
+    return playerState();
 }
 
 /// A member by name, an element by index, or the value of a saved dictionary by its key.
