@@ -28,6 +28,10 @@ Path Group::getCostumeSpritePath(EventCharacterType type, CostumeType costume) c
     return stem(type).append(costumeIdentifier).append(CostumeTypeExtension::getCostumeName(costume, type));
 }
 
+Path Group::getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const {
+    return layer == SpiritCharacterLayer::Costume ? getCostumeSpritePath(type, costume) : std::nullopt;
+}
+
 Path FaceGroup::getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const {
     if (layer == SpiritCharacterLayer::Face) return getFaceSpritePath(type, FaceType::Normal);
     if (layer == SpiritCharacterLayer::Costume) return getCostumeSpritePath(type, costume);

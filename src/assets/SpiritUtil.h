@@ -32,12 +32,42 @@ constexpr std::string_view battleDamagedSuffix = "_Face_Damaged";
 /// Absent for anyone who is not a spirit, and for a picture that the spirit does not have.
 using Path = std::optional<std::string>;
 
+/// Finds the picture that shows a costume.
+class ICostumePathResolver {
+public:
+    virtual Path getCostumeSpritePath(EventCharacterType type, CostumeType costume) const = 0;
+
+protected:
+    ~ICostumePathResolver() = default;
+};
+
+/// Finds the layers of a whole figure.
+class IOverallPathResolver {
+public:
+    virtual Path getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const = 0;
+    virtual Path getFaceSpritePath(EventCharacterType type, FaceType face) const = 0;
+
+protected:
+    ~IOverallPathResolver() = default;
+};
+
+/// Finds the face that a spirit makes in a battle.
+class IBattlePathResolver {
+public:
+    virtual Path getBattleFaceSpritePath(EventCharacterType type, CostumeType costume, bool damaged) const = 0;
+
+protected:
+    ~IBattlePathResolver() = default;
+};
+
 /// A set of pictures that has one for each costume.
-class Group {
+class Group : public ICostumePathResolver {
 public:
     constexpr explicit Group(std::string_view prefix) : _prefix(prefix) {}
 
-    Path getCostumeSpritePath(EventCharacterType type, CostumeType costume) const;
+    Path getCostumeSpritePath(EventCharacterType type, CostumeType costume) const override;
+    /// Only the costume layer has pictures here.
+    virtual Path getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const;
 
 protected:
     std::string stem(EventCharacterType type) const;
@@ -47,21 +77,21 @@ private:
 };
 
 /// Whole figures, drawn as body, face and costume.
-class FaceGroup final : public Group {
+class FaceGroup final : public Group, public IOverallPathResolver {
 public:
     using Group::Group;
 
     /// The face layer gives the normal face.
-    Path getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const;
-    Path getFaceSpritePath(EventCharacterType type, FaceType face) const;
+    Path getLayerSpritePath(EventCharacterType type, SpiritCharacterLayer layer, CostumeType costume) const override;
+    Path getFaceSpritePath(EventCharacterType type, FaceType face) const override;
 };
 
 /// The faces on the battle's controls, which lie under the costume.
-class BattleGroup final : public Group {
+class BattleGroup final : public Group, public IBattlePathResolver {
 public:
     using Group::Group;
 
-    Path getBattleFaceSpritePath(EventCharacterType type, CostumeType costume, bool damaged) const;
+    Path getBattleFaceSpritePath(EventCharacterType type, CostumeType costume, bool damaged) const override;
 };
 
 inline constexpr FaceGroup all{allPrefix};

@@ -22,6 +22,8 @@ TEST(SpiritUtil, NamesEachPictureThatASpiritHas) {
          "commons:Magic_Battle_Fire_Body_Normal_Face_Damaged"},
         {all.getLayerSpritePath(Player_Spirit, Layer::Costume, ColorChange), std::nullopt},
         {battle.getBattleFaceSpritePath(Player_Spirit, Normal, false), std::nullopt},
+        {battle.getLayerSpritePath(Magic_Dark, Layer::Costume, Normal), "commons:Magic_Battle_Dark_Costume_Normal"},
+        {face.getLayerSpritePath(Magic_Dark, Layer::Body, Normal), std::nullopt},
         {all.getFaceSpritePath(Heroine, FaceType::Smile), std::nullopt},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(path, expected);

@@ -93,6 +93,19 @@ TEST_F(LayoutAdaptersTest, AStripHasJustEnoughCopies) {
     }
 }
 
+TEST_F(LayoutAdaptersTest, AStripThatIsRescaledStillCoversTheViewAndStepsByWholePictures) {
+    const Ref<LoopingBackground> strip = makeStrip(1000, 0.5f, 1.5f);
+    step();
+    strip->transform().setLocalScale(Vec2(1));
+    for (float x = 0; x < 30; ++x) {
+        camera->transform().setPosition({x, 0});
+        step();
+        EXPECT_LE(strip->object().get<SpriteRenderer>()->bounds().left(), x - 3) << x;
+        EXPECT_GE(strip->rightEndObject().get<SpriteRenderer>()->bounds().right(), x + 3) << x;
+        EXPECT_NEAR(std::remainder(strip->transform().position().x, 10), 0, 0.001) << x;
+    }
+}
+
 TEST_F(LayoutAdaptersTest, SceneryKeepsUpWithTheCamera) {
     const Ref<LoopingBackground> strip = makeStrip(400);
     const Ref<Object> hills = Object::create("Hills");

@@ -32,8 +32,8 @@ void mirror(Transform& transform) {
 }  // namespace
 
 std::vector<Ref<EventCharacter>> EventCast::eventCharacters() const {
-    const auto& [left, right] = _wings;
-    std::vector<Ref<EventCharacter>> all{left.front, left.back, right.front, right.back, left.spirit, right.spirit};
+    std::vector all{realEventCharacterLeft1(), realEventCharacterLeft2(), realEventCharacterRight1(),
+                    realEventCharacterRight2(), spiritEventCharacterLeft(), spiritEventCharacterRight()};
     std::erase(all, Ref<EventCharacter>());
     return all;
 }
@@ -58,7 +58,7 @@ Ref<Character> EventCast::getActor(EventCharacterType type) {
 }
 
 bool EventCast::isFowardEventCharacter(const Ref<EventCharacter>& character) const {
-    return !character || (character != wing(Side::Left).back && character != wing(Side::Right).back);
+    return !character || (character != realEventCharacterLeft2() && character != realEventCharacterRight2());
 }
 
 std::optional<EventCast::Side> EventCast::getEventCharacterSide(const Ref<EventCharacter>& character) const {

@@ -27,6 +27,15 @@ public:
 
     explicit EventCast(DungeonScene& scene) : _scene(scene) {}
 
+    // The six slots; the first of a side is the one in front.
+
+    Ref<EventCharacter> realEventCharacterLeft1() const { return wing(Side::Left).front; }
+    Ref<EventCharacter> realEventCharacterLeft2() const { return wing(Side::Left).back; }
+    Ref<EventCharacter> realEventCharacterRight1() const { return wing(Side::Right).front; }
+    Ref<EventCharacter> realEventCharacterRight2() const { return wing(Side::Right).back; }
+    Ref<EventCharacter> spiritEventCharacterLeft() const { return wing(Side::Left).spirit; }
+    Ref<EventCharacter> spiritEventCharacterRight() const { return wing(Side::Right).spirit; }
+
     /// The real characters of the left and of the right, front first, and then the spirits.
     std::vector<Ref<EventCharacter>> eventCharacters() const;
     Ref<EventCharacter> getEventCharacter(EventCharacterType type);

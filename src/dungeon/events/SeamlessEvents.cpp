@@ -54,18 +54,18 @@ void SeamlessEvents::reportStart() {
 bool SeamlessEvents::applySeamlessEventAfterAction() {
     using enum SeamlessEventTiming;
     const uint32_t round = _scene.round();
-    if (std::exchange(_stats.hasCoolDown, false)) applySeamlessEvents(CoolDown, round, _stats.coolDownCount);
-    if (std::exchange(_stats.hasPlayerAction, false) && isAlive(_scene.player())) {
-        applySeamlessEvents(Action_Player, round, _stats.playerActionCountInRound);
+    if (std::exchange(_seamlessEventStats.hasCoolDown, false)) applySeamlessEvents(CoolDown, round, _seamlessEventStats.coolDownCount);
+    if (std::exchange(_seamlessEventStats.hasPlayerAction, false) && isAlive(_scene.player())) {
+        applySeamlessEvents(Action_Player, round, _seamlessEventStats.playerActionCountInRound);
     }
-    if (std::exchange(_stats.hasEnemyAction, false) && isAlive(_scene.enemy())) {
-        applySeamlessEvents(Action_Enemy, round, _stats.enemyActionCountInRound);
+    if (std::exchange(_seamlessEventStats.hasEnemyAction, false) && isAlive(_scene.enemy())) {
+        applySeamlessEvents(Action_Enemy, round, _seamlessEventStats.enemyActionCountInRound);
     }
     return _scene.eventStage().hasCurrentEvent();
 }
 
 void SeamlessEvents::onEncourage() {
-    applySeamlessEvents(SeamlessEventTiming::Tension, _scene.round(), ++_stats.tensionCount);
+    applySeamlessEvents(SeamlessEventTiming::Tension, _scene.round(), ++_seamlessEventStats.tensionCount);
     _scene.nextSeamlessEvent(DungeonState::Operation);
     _scene.fsm().currentState()->onOperation();
 }

@@ -31,7 +31,7 @@ public:
 
     void arm(const QuestData& quest);
 
-    SeamlessEventStats& stats() { return _stats; }
+    SeamlessEventStats& stats() { return _seamlessEventStats; }
 
     /// Reports a moment. False when no row has fired, or an event was waiting already.
     bool applySeamlessEvents(SeamlessEventTiming timing, uint32_t round, uint32_t count);
@@ -46,7 +46,7 @@ public:
 
 private:
     DungeonScene& _scene;
-    SeamlessEventStats _stats;
+    SeamlessEventStats _seamlessEventStats;
     std::vector<const SeamlessEventData*> _seamlessEvents;
     std::deque<const SeamlessEventData*> _delayedSeamlessEvents;
 };

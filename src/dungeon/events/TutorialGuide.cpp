@@ -34,6 +34,29 @@ void GuideTarget::fields(Fields& f) {
     f("anchor", anchor);
 }
 
+const GuideTarget* GuideTargets::get(TutorialGuideType type) const {
+    switch (type) {
+        case TutorialGuideType::Wand: return &wand;
+        case TutorialGuideType::Union: return &unionTarget;
+        case TutorialGuideType::Magics: return &magics;
+        case TutorialGuideType::CoolDown: return &coolDown;
+        default: return nullptr;
+    }
+}
+
+Ref<Object> GuideTargets::apply(TutorialGuideType type) const {
+    const GuideTarget* lit = get(type);
+    for (const GuideTarget* target : targets()) target->setInteractable(!lit || target == lit);
+    return lit ? lit->rectTransform() : nullptr;
+}
+
+void GuideTargets::fields(Fields& f) {
+    f("wand", wand);
+    f("union", unionTarget);
+    f("magics", magics);
+    f("coolDown", coolDown);
+}
+
 void TutorialGuide::onWake() {
     _filter->object().setActive(true);
 }
@@ -50,9 +73,10 @@ void TutorialGuide::applyGuide(TutorialGuideType type) {
     }
 
     _currentGuide = type;
-    const GuideTarget* lit = get(type);
-    for (const GuideTarget* target : targets()) target->setInteractable(!lit || target == lit);
-    _filter->setTarget(lit ? spotlightOn(*lit) : nullptr);
+    const Ref<Object> lit = _guideTargets.apply(type);
+    // The hand points at the middle of what is lit, which in a party of one would be an empty place.
+    const Ref<Object> spirit = type == TutorialGuideType::Magics ? loneSpirit() : nullptr;
+    _filter->setTarget(spirit ? spirit : lit);
     _scene.pauseButton()->setInteractable(!_scene.isOpeningOrTutorial() && !_filter->target());
 }
 
@@ -62,28 +86,13 @@ void TutorialGuide::pauseGuide() {
 
 void TutorialGuide::fields(Fields& f) {
     f("filter", _filter);
-    f("wand", _wand);
-    f("union", _union);
-    f("magics", _magics);
-    f("coolDown", _coolDown);
+    _guideTargets.fields(f);
 }
 
-Ref<Object> TutorialGuide::spotlightOn(const GuideTarget& target) const {
-    if (&target != &_magics) return target.rectTransform();
-    // The hand points at the middle of what is lit, which in a party of one would be an empty place.
+Ref<Object> TutorialGuide::loneSpirit() const {
     std::vector<Ref<MagicController>> spirits = _scene.bottomView().commandView->magicControllers();
     std::erase_if(spirits, [](const Ref<MagicController>& controller) { return !controller->magic(); });
-    return spirits.size() == 1 ? &spirits.front()->object() : target.rectTransform();
-}
-
-const GuideTarget* TutorialGuide::get(TutorialGuideType type) const {
-    switch (type) {
-        case TutorialGuideType::Wand: return &_wand;
-        case TutorialGuideType::Union: return &_union;
-        case TutorialGuideType::Magics: return &_magics;
-        case TutorialGuideType::CoolDown: return &_coolDown;
-        default: return nullptr;
-    }
+    return spirits.size() == 1 ? &spirits.front()->object() : nullptr;
 }
 
 }  // namespace vesper

@@ -26,6 +26,18 @@ struct GuideTarget {
     void fields(Fields& f);
 };
 
+/// The four controls that a guide can point at.
+struct GuideTargets {
+    GuideTarget wand, unionTarget, magics, coolDown;
+
+    /// Null for a guide that points at nothing.
+    const GuideTarget* get(TutorialGuideType type) const;
+    std::array<const GuideTarget*, 4> targets() const { return {&wand, &unionTarget, &magics, &coolDown}; }
+    /// Locks all but the guide's control and gives its rectangle. A guide without one unlocks them all.
+    Ref<Object> apply(TutorialGuideType type) const;
+    void fields(Fields& f);
+};
+
 /// Puts the tutorial's spotlight on one of the battle's controls, and locks the others. A guide holds until another
 /// replaces it, and its spotlight is on only while the player can act.
 class TutorialGuide {
@@ -43,14 +55,12 @@ public:
     void fields(Fields& f);
 
 private:
-    /// Null for a guide that points at nothing.
-    const GuideTarget* get(TutorialGuideType type) const;
-    Ref<Object> spotlightOn(const GuideTarget& target) const;
-    std::array<const GuideTarget*, 4> targets() const { return {&_wand, &_union, &_magics, &_coolDown}; }
+    /// The control of the party's only spirit; null when there are more.
+    Ref<Object> loneSpirit() const;
 
     DungeonScene& _scene;
     Ref<GuideFilter> _filter;
-    GuideTarget _wand, _union, _magics, _coolDown;
+    GuideTargets _guideTargets;
     TutorialGuideType _currentGuide = TutorialGuideType::None;
 };
 

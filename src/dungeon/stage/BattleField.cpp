@@ -56,7 +56,7 @@ void Backgrounds::fields(Fields& f) {
 }
 
 void BattleField::fields(Fields& f) {
-    f("camera", _camera);
+    f("camera", _dungeonCamera);
     f("fadeScreen", _fadeScreen);
     f("backgrounds", _backgrounds);
     f("tearing", _tearing);
@@ -67,7 +67,7 @@ void BattleField::fields(Fields& f) {
 }
 
 void BattleField::setup() {
-    _camera->setTarget(_player->cameraLookTarget());
+    _dungeonCamera->setTarget(_player->cameraLookTarget());
     _backgrounds.setBackground(scenerySprite(_scene.quest().background(), _scene.dungeon().background()));
     _backgrounds.setForeground(scenerySprite(_scene.quest().foreground(), _scene.dungeon().foreground()));
     _fadeScreen->object().setActive(true);

@@ -42,7 +42,7 @@ public:
 
     const Ref<PlayerBattleCharacter>& player() const { return _player; }
     const Ref<EnemyBattleCharacter>& enemy() const { return _enemy; }
-    const Ref<DungeonCamera>& camera() const { return _camera; }
+    const Ref<DungeonCamera>& camera() const { return _dungeonCamera; }
     const Backgrounds& backgrounds() const { return _backgrounds; }
     /// Darkens the scenery during an action.
     const Ref<FadeScreen>& fadeScreen() const { return _fadeScreen; }
@@ -86,7 +86,7 @@ private:
     void relocateEnemy(bool spawnToNext);
 
     DungeonScene& _scene;
-    Ref<DungeonCamera> _camera;
+    Ref<DungeonCamera> _dungeonCamera;
     Ref<FadeScreen> _fadeScreen;
     Backgrounds _backgrounds;
     Ref<SpaceTimeTearing> _tearing;

@@ -40,13 +40,13 @@ std::string unionLine(const QuestData& quest, const std::string& unionKey, Magic
 }  // namespace
 
 void StageEffects::fields(Fields& f) {
-    f("root", _root);
-    f("missEffect", _missEffect);
-    f("hpDamageEffect", _hpDamageEffect);
-    f("mpDamageEffect", _mpDamageEffect);
-    f("hpHealEffect", _hpHealEffect);
-    f("mpHealEffect", _mpHealEffect);
-    f("poisonDamageEffect", _poisonDamageEffect);
+    f("root", _effectProperty.root);
+    f("missEffect", _effectProperty.missEffect);
+    f("hpDamageEffect", _effectProperty.hpDamageEffect);
+    f("mpDamageEffect", _effectProperty.mpDamageEffect);
+    f("hpHealEffect", _effectProperty.hpHealEffect);
+    f("mpHealEffect", _effectProperty.mpHealEffect);
+    f("poisonDamageEffect", _effectProperty.poisonDamageEffect);
 }
 
 Routine StageEffects::coLoadEffects() const {
@@ -74,7 +74,7 @@ void StageEffects::dropDestroyed() {
 }
 
 Ref<AnimatorEffect> StageEffects::addEffect(const TemplateOf<AnimatorEffect>& prefab, Vec2 position) {
-    const Ref<AnimatorEffect> effect = prefab.instantiate(_root);
+    const Ref<AnimatorEffect> effect = prefab.instantiate(_effectProperty.root);
     if (!effect) return nullptr;
     effect->transform().setPosition(position);
     _effects.push_back(effect);
@@ -96,7 +96,7 @@ Ref<AnimatorUIEffect> StageEffects::addUIEffect(const TemplateOf<AnimatorUIEffec
 }
 
 Ref<AnimatorUIEffect> StageEffects::addMissEffect(AbstractBattleCharacter& character) {
-    return addUIEffect(_missEffect, character.getNextHitEffectRootPosition());
+    return addUIEffect(_effectProperty.missEffect, character.getNextHitEffectRootPosition());
 }
 
 Ref<AnimatorUIEffect> StageEffects::addBattleActionResultEffect(const NumberTemplate& prefab,
@@ -124,23 +124,24 @@ Ref<AnimatorUIEffect> StageEffects::addHealEffect(const NumberTemplate& prefab, 
 
 Ref<AnimatorUIEffect> StageEffects::addHpDamageEffect(AbstractBattleCharacter& character,
                                                       const BattleActionResult& result, const DamageInformation& info) {
-    return addDamageEffect(info.type() == DamageType::Poison ? _poisonDamageEffect : _hpDamageEffect, character,
-                           result);
+    const bool isPoison = info.type() == DamageType::Poison;
+    const NumberTemplate& number = isPoison ? _effectProperty.poisonDamageEffect : _effectProperty.hpDamageEffect;
+    return addDamageEffect(number, character, result);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addMpDamageEffect(AbstractBattleCharacter& character,
                                                       const BattleActionResult& result) {
-    return addDamageEffect(_mpDamageEffect, character, result);
+    return addDamageEffect(_effectProperty.mpDamageEffect, character, result);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addHpHealEffect(AbstractBattleCharacter& character,
                                                     const BattleActionResult& result) {
-    return addHealEffect(_hpHealEffect, character, result);
+    return addHealEffect(_effectProperty.hpHealEffect, character, result);
 }
 
 Ref<AnimatorUIEffect> StageEffects::addMpHealEffect(AbstractBattleCharacter& character,
                                                     const BattleActionResult& result) {
-    return addHealEffect(_mpHealEffect, character, result);
+    return addHealEffect(_effectProperty.mpHealEffect, character, result);
 }
 
 Ref<AbstractCutIn> StageEffects::addCutIn(const TemplateOf<AbstractCutIn>& prefab) {

@@ -67,6 +67,14 @@ public:
 private:
     using NumberTemplate = TemplateOf<BattleActionResultEffect>;
 
+    /// What the scene's file provides.
+    struct EffectProperty {
+        /// The parent of the effects on the stage.
+        Ref<Object> root;
+        TemplateOf<AnimatorUIEffect> missEffect;
+        NumberTemplate hpDamageEffect, mpDamageEffect, hpHealEffect, mpHealEffect, poisonDamageEffect;
+    };
+
     Ref<AnimatorUIEffect> addBattleActionResultEffect(const NumberTemplate& prefab, AbstractBattleCharacter& character,
                                                       const BattleActionResult& result, bool positive);
     Ref<AnimatorUIEffect> addDamageEffect(const NumberTemplate& prefab, AbstractBattleCharacter& character,
@@ -75,9 +83,7 @@ private:
                                         const BattleActionResult& result);
 
     DungeonScene& _scene;
-    Ref<Object> _root;
-    TemplateOf<AnimatorUIEffect> _missEffect;
-    NumberTemplate _hpDamageEffect, _mpDamageEffect, _hpHealEffect, _mpHealEffect, _poisonDamageEffect;
+    EffectProperty _effectProperty;
 
     std::vector<Ref<AnimatorEffect>> _effects;
     std::vector<Ref<AbstractCutIn>> _cutIns;

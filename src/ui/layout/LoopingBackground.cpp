@@ -19,24 +19,26 @@ float distanceFromCamera(const Object& object) {
 }  // namespace
 
 float LoopingBackground::leftEndPosition() const {
-    return distanceFromCamera(object()) - _offsetLeft;
+    return distanceFromCamera(object()) - _offsetLeft * transform().worldScale().x;
 }
 
 float LoopingBackground::rightEndPosition() const {
-    return distanceFromCamera(rightEndObject()) + _offsetRight;
+    return distanceFromCamera(rightEndObject()) + _offsetRight * transform().worldScale().x;
 }
 
 void LoopingBackground::onStart() {
     const Ref<SpriteRenderer> renderer = object().get<SpriteRenderer>();
     if (!renderer || !Camera::main()) return;
     const Rect bounds = renderer->bounds();
-    _offsetLeft = transform().position().x - bounds.left();
-    _offsetRight = bounds.right() - transform().position().x;
-    _width = bounds.width;
-    if (_offsetLeft < 0 || _offsetRight < 0 || _width <= 0) return;
+    const float scale = transform().worldScale().x;
+    if (bounds.width <= 0) return;
+    _offsetLeft = (transform().position().x - bounds.left()) / scale;
+    _offsetRight = (bounds.right() - transform().position().x) / scale;
+    _width = bounds.width / scale;
+    if (_offsetLeft < 0 || _offsetRight < 0) return;
 
     // A strip that is scaled down needs more copies than its unscaled width suggests.
-    const int count = saturate<int>(std::ceil(2 * halfViewWidth() / std::min(unscaledWidth(), _width)));
+    const int count = saturate<int>(std::ceil(2 * halfViewWidth() / std::min(_width, bounds.width)));
     for (int i = 1; i <= count; ++i) {
         Transform& mirror = _mirrors.emplace_back(makeMirror())->transform();
         mirror.setLocalPosition({static_cast<float>(i) * unscaledWidth(), 0});

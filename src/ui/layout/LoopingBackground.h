@@ -10,9 +10,9 @@ namespace vesper {
 /// of its ends. The copies take the object's other components along, so whatever moves it belongs on a parent.
 class LoopingBackground final : public AbstractBehaviour {
 public:
-    float unscaledOffsetLeft() const { return _offsetLeft / transform().worldScale().x; }
-    float unscaledOffsetRight() const { return _offsetRight / transform().worldScale().x; }
-    float unscaledWidth() const { return _width / transform().worldScale().x; }
+    float unscaledOffsetLeft() const { return _offsetLeft; }
+    float unscaledOffsetRight() const { return _offsetRight; }
+    float unscaledWidth() const { return _width; }
 
     /// The copies, from left to right.
     const std::vector<Ref<Object>>& mirrors() const { return _mirrors; }
@@ -28,7 +28,7 @@ protected:
 private:
     Ref<Object> makeMirror();
 
-    /// World units from the object to the edges of its sprite.
+    /// From the object to the edges of its sprite. They are kept unscaled, since scenery grows with the window.
     float _offsetLeft = 1, _offsetRight = 1;
     float _width = 1;
     std::vector<Ref<Object>> _mirrors;
