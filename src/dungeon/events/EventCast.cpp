@@ -32,7 +32,7 @@ void mirror(Transform& transform) {
 }  // namespace
 
 std::vector<Ref<EventCharacter>> EventCast::eventCharacters() const {
-    std::vector all{realEventCharacterLeft1(), realEventCharacterLeft2(), realEventCharacterRight1(),
+    std::vector all{realEventCharacterLeft1(),  realEventCharacterLeft2(),  realEventCharacterRight1(),
                     realEventCharacterRight2(), spiritEventCharacterLeft(), spiritEventCharacterRight()};
     std::erase(all, Ref<EventCharacter>());
     return all;

@@ -54,7 +54,8 @@ void SeamlessEvents::reportStart() {
 bool SeamlessEvents::applySeamlessEventAfterAction() {
     using enum SeamlessEventTiming;
     const uint32_t round = _scene.round();
-    if (std::exchange(_seamlessEventStats.hasCoolDown, false)) applySeamlessEvents(CoolDown, round, _seamlessEventStats.coolDownCount);
+    if (std::exchange(_seamlessEventStats.hasCoolDown, false))
+        applySeamlessEvents(CoolDown, round, _seamlessEventStats.coolDownCount);
     if (std::exchange(_seamlessEventStats.hasPlayerAction, false) && isAlive(_scene.player())) {
         applySeamlessEvents(Action_Player, round, _seamlessEventStats.playerActionCountInRound);
     }
