@@ -10,7 +10,6 @@ namespace vesper {
 
 void registerDungeonTypes(TypeRegistry& types) {
     types.components<DungeonScene, DungeonCamera, DungeonUIRoot, QuestRoundCutIn, SpaceTimeTearing>();
-    types.handler("onClickPause", &DungeonScene::onClickPause);
     types.handler("onClickSkip", &DungeonScene::onClickSkip);
 }
 

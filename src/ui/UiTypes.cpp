@@ -21,7 +21,6 @@
 #include "ui/lists/AbstractCell.h"
 #include "ui/lists/CustomButton.h"
 #include "ui/lists/CustomScrollRect.h"
-#include "ui/lists/ListFitter.h"
 #include "ui/text/NameText.h"
 #include "ui/text/NumberImageText.h"
 #include "ui/text/OutlineCustom.h"
@@ -63,7 +62,7 @@ void registerUiTypes(TypeRegistry& types) {
     registerDialogs(types);
     registerEffects(types);
     registerActors(types);
-    types.components<AbstractCell, CustomButton, CustomScrollRect, ListFitter>();
+    types.components<AbstractCell, CustomButton, CustomScrollRect>();
     types.handler("onSelect", &AbstractCell::onSelect);
     types.handler("onUnselect", &AbstractCell::onUnselect);
     types.handler("onSwitch", &AbstractCell::onSwitch);

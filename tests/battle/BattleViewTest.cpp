@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "assets/R.h"
+#include "assets/loading/ResourceManager.h"
 #include "battle/view/ActionTimeline.h"
 #include "battle/view/BattleActionResultEffect.h"
 #include "battle/view/BattleCharacterFace.h"
@@ -138,6 +139,24 @@ TEST_F(BattleViewTest, AFaceThatCannotLoadKeepsNobodyWaiting) {
     EXPECT_TRUE(stepUntil([&] { return part<Image>(*face, "Body")->enabled(); }));
 }
 
+TEST_F(BattleViewTest, AFaceSurvivesLoadsThatEndEmptyAndLoadsThatOutliveIt) {
+    begin({});
+    const auto face = part<BattleCharacterFace>(*make<MagicController>("MagicController"), "Face");
+    face->setup(EventCharacterType::Magic_Fire);
+    ASSERT_FALSE(face->isInitialized());
+    ResourceManager::instance()->clear();
+    EXPECT_TRUE(stepUntil([&] { return face->isInitialized(); }));
+    face->setDamaged(true);
+    EXPECT_FALSE(part<Image>(*face, "Body")->enabled());
+    EXPECT_FALSE(part<Image>(*face, "Costume")->enabled());
+
+    const auto doomed = make<MagicController>("MagicController");
+    part<BattleCharacterFace>(*doomed, "Face")->setup(EventCharacterType::Magic_Water);
+    doomed->object().destroyImmediately();
+    EXPECT_TRUE(stepUntil([] { return !ResourceManager::instance()->isLoading(); }));
+    step(2);
+}
+
 TEST(ActionTimeline, RoundsTheWaitUp) {
     const std::pair<float, const char*> cases[] = {
         {0, "0.0"}, {0.04f, "0.1"}, {2.96f, "3.0"}, {3, "3.0"}, {1234.5f, "1,234.5"}};
@@ -191,6 +210,20 @@ TEST_F(BattleViewTest, ThePlayersPanelShowsTheCostOfACastAndTheStatusEffects) {
     EXPECT_THAT(shown, ElementsAre(Status::Poison, Status::DefenceUp));
 }
 
+TEST_F(BattleViewTest, TheBarsOfAPlayerWithoutMpComeToRestEmpty) {
+    begin({});
+    const auto panel = make<PlayerStatus>("PlayerStatus");
+    panel->setPlayer(player);
+    const auto spec = std::make_shared<PlayerBattleCharacterSpec>();
+    spec->setMp(0);
+    player->setup(spec);
+    pass(0.5f);
+    for (const char* bar : {"Current", "Future"}) {
+        EXPECT_TRUE(part<Gauge>(*panel, bar)->finished()) << bar;
+        EXPECT_EQ(part<Gauge>(*panel, bar)->displayedValue(), 0) << bar;
+    }
+}
+
 TEST_F(BattleViewTest, TheEnemysPanelEmptiesWhenItLeaves) {
     begin({});
     const auto panel = make<EnemyStatus>("EnemyStatus");
@@ -204,8 +237,14 @@ TEST_F(BattleViewTest, TheEnemysPanelEmptiesWhenItLeaves) {
     enemy->object().destroyImmediately();
     step();
     EXPECT_EQ(panel->hpGauge()->displayedValue(), 0);
-    EXPECT_FALSE(panel->object().find("Texts")->activeSelf());
+    EXPECT_FALSE(panel->object().find("Plate")->activeSelf());
     EXPECT_FALSE(panel->object().getInChildren<StatusEffectIcon>());
+
+    spawnEnemy();
+    panel->setEnemy(enemy);
+    pass(0.5f);
+    EXPECT_TRUE(panel->object().find("Plate")->activeSelf());
+    EXPECT_EQ(panel->hpGauge()->displayedValue(), 1);
 }
 
 TEST_F(BattleViewTest, UnionBannersAlternateAndStayUntilDismissed) {
@@ -253,6 +292,40 @@ class NumberEffectTest : public DataTest {
 protected:
     NumberEffectTest() : DataTest("test-assets") {}
 };
+
+TEST_F(NumberEffectTest, ADamageNumberIsTintedWhenStrongAndSaysWhenItMissed) {
+    const struct {
+        BattleActionResult result;
+        const char* text;
+        bool tinted;
+    } cases[] = {
+        {BattleActionResult(12, ElementRelation::Disadvantage), "12", false},
+        {BattleActionResult(13, ElementRelation::Advantage), "13", true},
+        {BattleActionResult(14, ElementRelation::Normal, true), "14", true},
+        {BattleActionResult(false), "Miss", false},
+    };
+    for (const auto& c : cases) {
+        const auto number = R::instantiate<DamageNumberEffect>("commons:DamageNumber");
+        number->setup(c.result);
+        step(20);
+        EXPECT_EQ(number->numberText()->text(), c.text);
+        EXPECT_EQ(number->numberText()->color() == Color::black(), c.tinted) << c.text;
+    }
+}
+
+TEST_F(NumberEffectTest, ADriftingNumberGoesStraightAndFades) {
+    const auto number = R::instantiate<NumberMoveEffect>("commons:DriftingNumber");
+    number->setup(40);
+    step(5);
+    const float time = 1 - number->object().get<CanvasGroup>()->alpha();
+    EXPECT_GT(time, 0.2f);
+    EXPECT_NEAR(number->transform().position().y, 3 * time, 1e-4f);
+    EXPECT_EQ(number->object().get<Text>()->text(), "40");
+    step(12);
+    ASSERT_TRUE(number);
+    step(5);
+    EXPECT_FALSE(number);
+}
 
 TEST_F(NumberEffectTest, AThrownNumberFollowsItsArcAndFades) {
     const auto number = R::instantiate<NumberBlownEffect>("commons:ThrownNumber");

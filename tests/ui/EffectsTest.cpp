@@ -60,6 +60,13 @@ TEST_F(UiEffects, PagesSlideBothWaysAndASlideEndsWithItsPage) {
     EXPECT_FALSE(first->activeSelf() || pages->isInTransition());
 
     pages->pop();
+    step(3);
+    pages->push(second);
+    step(13);
+    EXPECT_TRUE(second->activeSelf()) << "it was called back while sliding out";
+    EXPECT_FALSE(first->activeSelf() || pages->isInTransition());
+
+    pages->pop();
     step(2);
     EXPECT_TRUE(first->activeSelf() && second->transform().anchorMin().x > 0);
     pages->init();

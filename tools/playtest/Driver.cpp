@@ -102,6 +102,14 @@ void Driver::back() {
     pressBack();
 }
 
+void Driver::tapBoth(const Target& first, const Target& second) {
+    for (const Vec2 point : {awaitTapPoint(first), awaitTapPoint(second)}) {
+        push(InputEvent::Kind::PointerDown, point);
+        push(InputEvent::Kind::PointerUp, point);
+    }
+    step();
+}
+
 void Driver::holdAt(Vec2 point, double seconds) {
     press(point);
     if (_game.hasQuit()) return;

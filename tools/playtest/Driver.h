@@ -39,6 +39,8 @@ public:
     void hold(const Target& target, double seconds) { holdAt(awaitTapPoint(target), seconds); }
     void drag(const Target& target, Vec2 distance) { dragFrom(awaitTapPoint(target), distance); }
     void back();
+    /// Both taps arrive in one frame.
+    void tapBoth(const Target& first, const Target& second);
 
     // These act at once.
     void tapAt(Vec2 point) { holdAt(point, 0); }

@@ -74,7 +74,7 @@ private:
     Ref<MagicPowerGauge> _mp;
 };
 
-/// The enemy's panel, with its name, level and element. It is blank between two enemies.
+/// The enemy's panel, with its name, level and element. Its `textRoot` is hidden between two enemies.
 class EnemyStatus final : public AbstractBattleCharacterStatus, public IUIBuilder {
 public:
     Ref<EnemyBattleCharacter> enemy() const;

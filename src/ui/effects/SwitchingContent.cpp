@@ -77,10 +77,16 @@ void SwitchingContent::slide(Ref<Object> page, float from, float to) {
         place(*page, arrived ? to : mix(from, to, elapsed / _duration));
         return arrived ? TaskResult::Finished : TaskResult::Continue;
     };
-    const auto hide = [page, enters] {
-        if (page && !enters) page->setActive(false);
+    const auto settle = [this, page, enters] {
+        if (!page) return;
+        // A page may have been called back while it was sliding out.
+        if (page == current()) {
+            place(*page, 0);
+        } else if (!enters) {
+            page->setActive(false);
+        }
     };
-    _parallelTasks.add(std::make_shared<Task>(show, move, hide));
+    _parallelTasks.add(std::make_shared<Task>(show, move, settle));
 }
 
 }  // namespace vesper

@@ -38,6 +38,10 @@ void tap(Driver& driver, const ScriptLine& line) {
     driver.tap(Target::parse(line.word(0)));
 }
 
+void tapBoth(Driver& driver, const ScriptLine& line) {
+    driver.tapBoth(Target::parse(line.word(0)), Target::parse(line.word(1)));
+}
+
 void hold(Driver& driver, const ScriptLine& line) {
     driver.hold(Target::parse(line.word(0)), line.numberAt(1));
 }
@@ -62,6 +66,7 @@ Commands playerCommands() {
         {"await-gone TARGET [SECONDS]", awaitGone},
         {"await-scene NAME [SECONDS]", awaitScene},
         {"tap TARGET", tap},
+        {"tap-both TARGET TARGET", tapBoth},
         {"hold TARGET SECONDS", hold},
         {"drag TARGET DX DY", drag},
         {"back", back},
