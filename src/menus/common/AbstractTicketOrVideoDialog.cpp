@@ -6,6 +6,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -46,7 +47,7 @@ bool AbstractTicketOrVideoDialog::payAtOnce(bool isAds) {
 
 void AbstractTicketOrVideoDialog::refreshTickets() {
     const std::uint32_t count = ticketCount();
-    _ticketCountText->setText(std::to_string(count));
+    UiUtil::showNumber(*_ticketCountText, count);
     _useTicketButton->setInteractable(count > 0);
 }
 
@@ -60,7 +61,7 @@ void AbstractTicketOrVideoDialog::onStart() {
     if (playData().skipAds()) {
         _videoAdsText->setSprite(_skipVidelAdsSprite);
         _videoAdsText->setNativeSize();
-        _videoAdsCaption->setText(locale()[LocaleCategory::Information].getTextOrEmpty("dialog/ticketOrVideo/Free"));
+        _videoAdsCaption->setText(UiUtil::informationText("dialog/ticketOrVideo/Free"));
     }
     _skipAdsPresentKey = findTicketKey();
     refreshTickets();

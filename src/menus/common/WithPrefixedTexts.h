@@ -3,6 +3,7 @@
 #include "assets/locale/LocaleData.h"
 #include "engine/core/Fields.h"
 #include "engine/widgets/Text.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -20,9 +21,7 @@ public:
     }
 
 protected:
-    std::string prefixedText(const char* suffix) const {
-        return LocaleData::current()[LocaleCategory::Information].getTextOrEmpty(_localePrefix + suffix);
-    }
+    std::string prefixedText(const char* suffix) const { return UiUtil::informationText(_localePrefix + suffix); }
 
     void onStart() override {
         Dialog::onStart();

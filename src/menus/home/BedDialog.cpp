@@ -5,6 +5,7 @@
 #include "app/services/AnalyticsUtil.h"
 #include "data/runtime/DataManager.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 
 namespace vesper {
@@ -20,7 +21,7 @@ Ref<AbstractDialog> BedDialog::healMotivation() {
 
 void BedDialog::refresh() {
     PlayData& player = playData();
-    _currentMotivationText->setText(std::to_string(player.motivation()));
+    UiUtil::showNumber(*_currentMotivationText, player.motivation());
     _motivationGauge->setValue(player.motivationRatio());
     setRestMotivationHealTime(player.restFullMotivationHealTimeSecs());
     refreshTickets();
@@ -37,7 +38,7 @@ void BedDialog::fields(Fields& f) {
 
 void BedDialog::onStart() {
     AbstractTicketOrVideoDialog::onStart();
-    _maxMotivationText->setText(std::to_string(playData().maxMotivation()));
+    UiUtil::showNumber(*_maxMotivationText, playData().maxMotivation());
     refresh();
     _motivationGauge->finish();
 }

@@ -4,6 +4,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 #include "ui/dialogs/AbstractDialog.h"
 #include "ui/effects/Gauge.h"
 
@@ -11,8 +12,8 @@ namespace vesper {
 
 void HeaderStatus::refresh() {
     PlayData& player = playData();
-    _tarotText->setText(std::to_string(player.tarotCount()));
-    _moneyText->setText(std::to_string(player.money()));
+    UiUtil::showNumber(*_tarotText, player.tarotCount());
+    UiUtil::showNumber(*_moneyText, player.money());
     _countdown.set(player.restNextMotivationHealTimeSecs());
     refreshMotivation(player.motivation(), player.maxMotivation());
 }
@@ -24,10 +25,7 @@ void HeaderStatus::refreshMotivation(std::uint32_t value, std::uint32_t max) {
 
 void HeaderStatus::onClickTarot() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        R::playSE(R::SE::Common_Decide);
-        return sceneUiRoot()->createDialog<AbstractDialog>(R::Dialog::MyTarotListDialog);
-    });
+    UiUtil::openChosenDialog(*this, *sceneUiRoot(), R::Dialog::MyTarotListDialog);
 }
 
 void HeaderStatus::fields(Fields& f) {

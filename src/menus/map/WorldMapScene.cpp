@@ -5,6 +5,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "menus/map/WorldMapSymbols.h"
+#include "ui/base/UiUtil.h"
 
 #include <map>
 
@@ -69,8 +70,7 @@ void WorldMapScene::onInitialized() {
 void WorldMapScene::refreshBackground() {
     const std::optional<std::string> path = dataManager().progressEvent().preferredWorldMapBackground();
     const AssetPtr<Sprite> picture = path ? R::load<Sprite>(*path, false) : nullptr;
-    _filter->setSprite(picture);
-    _filter->setEnabled(picture != nullptr);
+    UiUtil::showSprite(*_filter, picture);
     if (picture) _filter->object().setActive(true);
 }
 

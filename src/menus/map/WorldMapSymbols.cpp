@@ -8,6 +8,7 @@
 #include "menus/map/WorldMapScene.h"
 #include "menus/quests/QuestSelectionDialog.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -54,8 +55,7 @@ void WorldMapDungeonSymbol::refreshSprite() {
 
 void WorldMapDungeonSymbol::onClick() {
     if (!FrameExclusion::getSharedLock() || !checkInteractable() || contentUiRoot()->hasDialogs()) return;
-    R::playSE(R::SE::Common_Decide);
-    contentUiRoot()->createDialog<QuestSelectionDialog>(R::Dialog::QuestSelectionDialog)->setup(*_data);
+    UiUtil::createChosenDialog<QuestSelectionDialog>(*contentUiRoot(), R::Dialog::QuestSelectionDialog, *_data);
 }
 
 bool WorldMapDungeonSymbol::isNew() const {

@@ -1,10 +1,10 @@
 #include "menus/missions/MissionIcon.h"
 
 #include "assets/R.h"
-#include "assets/references/SpriteReferenceTable.h"
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -16,10 +16,7 @@ void MissionIcon::Icons::apply(const MissionData& mission) const {
 
 void MissionIcon::Icons::applyPresent(std::string_view key) const {
     const PresentData* data = dataManager().presents().find(key);
-    const auto pictures = R::load<SpriteReferenceTable>(R::Reference::PresentSprite);
-    const AssetPtr<Sprite> sprite = data ? pictures->get(data->master().sprite) : nullptr;
-    present->setSprite(sprite);
-    present->setEnabled(sprite != nullptr);
+    UiUtil::showSprite(*present, R::Reference::PresentSprite, data ? data->master().sprite : "");
 }
 
 void MissionIcon::Icons::fields(Fields& f) {
@@ -29,7 +26,7 @@ void MissionIcon::Icons::fields(Fields& f) {
 
 void MissionIcon::setup(const MissionData& mission) {
     _data = &mission;
-    _amount->setText(std::to_string(mission.rewardCount()));
+    UiUtil::showNumber(*_amount, mission.rewardCount());
     _icons.apply(mission);
 }
 

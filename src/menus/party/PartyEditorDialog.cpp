@@ -9,16 +9,14 @@
 #include "menus/party/PartySetScrollView.h"
 #include "menus/party/UnionListDialog.h"
 #include "menus/status/MagicStatusDialog.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void PartyEditorDialog::onClickUnion() {
-    if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        applyParty();
-        return SpiritUi::createChosenDialog<UnionListDialog>(*sceneUiRoot(), R::Dialog::UnionListDialog);
-    });
+    if (!FrameExclusion::getSharedLock() || isOpeningDialog()) return;
+    applyParty();
+    UiUtil::openChosenDialog(*this, *sceneUiRoot(), R::Dialog::UnionListDialog);
 }
 
 void PartyEditorDialog::fields(Fields& f) {
@@ -99,11 +97,8 @@ void PartyEditorDialog::onClickCell(Ref<PartyEditorCell> cell) {
 }
 
 void PartyEditorDialog::onClickDetail(Ref<PartyEditorCell> cell) {
-    openDialog([&] {
-        const auto dialog = SpiritUi::createChosenDialog<MagicStatusDialog>(*uiRoot(), R::Dialog::MagicStatusDialog);
-        dialog->setup(cell->data()->magic->type());
-        return dialog;
-    });
+    UiUtil::openChosenDialog<MagicStatusDialog>(*this, *uiRoot(), R::Dialog::MagicStatusDialog,
+                                                cell->data()->magic->type());
 }
 
 void PartyEditorDialog::onClickSet(Ref<PartySetCell> cell) {

@@ -5,8 +5,8 @@
 #include "data/save/MagicLocalData.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
 #include "spirits/portraits/CharacterFace.h"
+#include "ui/base/UiUtil.h"
 #include "ui/text/NumberImageText.h"
 
 namespace vesper {
@@ -55,7 +55,7 @@ void PartyEditorCell::showSpirit(const MagicLocalData& magic) {
     }
     _face->setType(MagicTypeExtension::toEventCharacter(magic.type()));
     _nameText->setText(localeRef().getCharacterName(magic.type()));
-    SpiritUi::showNumber(*_likabilityText, magic.likabilityLevel());
+    UiUtil::showNumber(*_likabilityText, magic.likabilityLevel());
 }
 
 std::vector<MagicType> PartyEditorScrollView::magicTypes() const {

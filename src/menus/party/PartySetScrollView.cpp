@@ -3,7 +3,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -21,7 +21,7 @@ void PartySetCell::fields(Fields& f) {
 }
 
 void PartySetCell::onSetup() {
-    _buttonText->setText(SpiritUi::informationText("dialog/partyEditor/Set/" + std::to_string(data()->index + 1)));
+    _buttonText->setText(UiUtil::informationText("dialog/partyEditor/Set/" + std::to_string(data()->index + 1)));
 }
 
 }  // namespace vesper

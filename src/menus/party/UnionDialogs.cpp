@@ -3,7 +3,7 @@
 #include "engine/widgets/Text.h"
 #include "menus/party/UnionDescriptionDialog.h"
 #include "menus/party/UnionListDialog.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -33,7 +33,7 @@ void UnionListDialog::onWake() {
 
 void UnionListDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText(titleKey));
+    title()->setText(UiUtil::informationText(titleKey));
 
     const UnionMasterData* current = playData().unionMaster();
     if (current) _scrollView->addData(current);
@@ -43,17 +43,13 @@ void UnionListDialog::onStart() {
 }
 
 void UnionListDialog::onDecide(Ref<UnionListCell> cell) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<UnionDescriptionDialog>(*sceneUiRoot(), R::Dialog::UnionDescriptionDialog);
-        dialog->setup(*cell->data());
-        return dialog;
-    });
+    UiUtil::openChosenDialog<UnionDescriptionDialog>(*this, *sceneUiRoot(), R::Dialog::UnionDescriptionDialog,
+                                                     *cell->data());
 }
 
 void UnionDescriptionDialog::setup(const UnionMasterData& master) {
     _unionName->setText(BattleUtil::getUnionName(&master));
-    message()->setText(SpiritUi::informationText(master.descriptionKey));
+    message()->setText(UiUtil::informationText(master.descriptionKey));
 }
 
 void UnionDescriptionDialog::fields(Fields& f) {
@@ -63,7 +59,7 @@ void UnionDescriptionDialog::fields(Fields& f) {
 
 void UnionDescriptionDialog::onStart() {
     CommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText(titleKey));
+    title()->setText(UiUtil::informationText(titleKey));
 }
 
 }  // namespace vesper

@@ -5,12 +5,13 @@
 #include "engine/widgets/Text.h"
 #include "menus/missions/MissionDetailScrollView.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void PauseDialog::setup(const QuestData& data, uint32_t currentRound) {
     _questNameText->setText(data.name());
-    _currentRoundCountText->setText(std::to_string(currentRound));
+    UiUtil::showNumber(*_currentRoundCountText, currentRound);
     _maxRoundCountText->setText(std::to_string(data.rounds().size()));
     _missionDetailScrollView->setup(data);
     _completedIndicator->setActive(data.completedMissions());

@@ -1,10 +1,10 @@
 #include "menus/quests/QuestBattleDetailDialog.h"
 
 #include "assets/R.h"
-#include "assets/references/SpriteReferenceTable.h"
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -24,8 +24,8 @@ bool mergeInto(std::vector<QuestBattleDetailRow>& rows, const QuestBattleDetailC
 void QuestBattleDetailCell::RangedText::set(uint32_t low, uint32_t high) const {
     min->object().setActive(low != high);
     range->setActive(low != high);
-    min->setText(std::to_string(low));
-    max->setText(std::to_string(high));
+    UiUtil::showNumber(*min, low);
+    UiUtil::showNumber(*max, high);
 }
 
 void QuestBattleDetailCell::RangedText::fields(Fields& f) {
@@ -46,9 +46,7 @@ void QuestBattleDetailCell::fields(Fields& f) {
 
 void QuestBattleDetailCell::onSetup() {
     const EnemyData& enemy = *data()->enemy.data;
-    const auto picture = R::load<SpriteReferenceTable>(R::Reference::EnemyThumbnail)->get(enemy.thumbnail());
-    _thumbnail->setSprite(picture);
-    _thumbnail->setEnabled(picture != nullptr);
+    UiUtil::showSprite(*_thumbnail, R::Reference::EnemyThumbnail, enemy.thumbnail());
     _nameText->setText(enemy.name());
     _bossIndicator->setActive(data()->isBoss);
 
@@ -105,7 +103,7 @@ void QuestBattleDetailDialog::fields(Fields& f) {
 
 void QuestBattleDetailDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(locale().getTextOrEmpty(LocaleCategory::Information, "dialog/questBattleDetail/Title"));
+    title()->setText(UiUtil::informationText("dialog/questBattleDetail/Title"));
 }
 
 }  // namespace vesper

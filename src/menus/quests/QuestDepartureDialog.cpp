@@ -10,6 +10,7 @@
 #include "menus/quests/QuestBattleDetailDialog.h"
 #include "menus/quests/QuestElements.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -28,7 +29,7 @@ void QuestDepartureDialog::setup(const DungeonData& dungeon, const QuestData& qu
     _quest = &quest;
     title()->setText(quest.name());
     _roundText->setText(std::to_string(quest.rounds().size()));
-    _motivationText->setText(std::to_string(quest.master().motivation));
+    UiUtil::showNumber(*_motivationText, quest.master().motivation);
     _bossLevelText->setText(bossLevel(quest));
     showQuestElements(quest, *_elementsRoot, _elementPrefab);
     refreshEventSkip();
@@ -45,12 +46,7 @@ void QuestDepartureDialog::onClickDeparture() {
 
 void QuestDepartureDialog::onClickBattleDetail() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        R::playSE(R::SE::Common_Decide);
-        const auto detail = uiRoot()->createDialog<QuestBattleDetailDialog>(R::Dialog::QuestBattleDetailDialog);
-        detail->setup(quest());
-        return detail;
-    });
+    UiUtil::openChosenDialog<QuestBattleDetailDialog>(*this, *uiRoot(), R::Dialog::QuestBattleDetailDialog, quest());
 }
 
 void QuestDepartureDialog::onClickSkipEvent() {
@@ -83,9 +79,8 @@ void QuestDepartureDialog::refreshEventSkip() {
 void QuestDepartureDialog::refuseEmptyParty() {
     openDialog([this] {
         R::playSE(R::SE::Common_Unavailable);
-        const auto texts = locale()[LocaleCategory::Information];
-        return uiRoot()->showInformation(texts.getTextOrEmpty(_localePrefix + "/CanNotDepartureTitle"),
-                                         texts.getTextOrEmpty(_localePrefix + "/CanNotDepartureMessage"));
+        return uiRoot()->showInformation(UiUtil::informationText(_localePrefix + "/CanNotDepartureTitle"),
+                                         UiUtil::informationText(_localePrefix + "/CanNotDepartureMessage"));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "menus/status/MyStatusDialog.h"
 #include "ui/base/UIParts.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 
 namespace vesper {
@@ -87,7 +88,7 @@ void QuestResultDialog::fields(Fields& f) {
 
 void QuestResultDialog::onStart() {
     AbstractCommonSimpleDialog::onStart();
-    title()->setText(locale().getTextOrEmpty(LocaleCategory::Information, "dialog/questResult/Title"));
+    title()->setText(UiUtil::informationText("dialog/questResult/Title"));
     enableButtons(false);
 }
 
@@ -109,8 +110,8 @@ void QuestResultDialog::setupMissions() {
 uint32_t QuestResultDialog::showMoney() {
     const uint32_t bonus = MathUtil::multiplyByPercentage(_param.money, playData().moneyIncreaseRate());
     const uint32_t total = _param.money + bonus;
-    _money->setText(std::to_string(total));
-    _bonusMoney->setText(std::to_string(bonus));
+    UiUtil::showNumber(*_money, total);
+    UiUtil::showNumber(*_bonusMoney, bonus);
     _bonusMoneyRoot->setActive(playData().hasMoneyUpMedal());
     return total;
 }
@@ -119,7 +120,7 @@ uint32_t QuestResultDialog::showExp() {
     const uint32_t bonus = MathUtil::multiplyByPercentage(_param.exp, playData().expIncreaseRate());
     const uint32_t total = _param.exp + bonus;
     _gotExp->setText("+" + std::to_string(total));
-    _gotBonusExp->setText(std::to_string(bonus));
+    UiUtil::showNumber(*_gotBonusExp, bonus);
     _gotBonusExpRoot->setActive(playData().hasExpUpMedal());
     return total;
 }

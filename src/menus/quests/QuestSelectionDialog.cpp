@@ -8,23 +8,15 @@
 #include "menus/missions/MissionIcon.h"
 #include "menus/quests/QuestDepartureDialog.h"
 #include "menus/quests/QuestElements.h"
-#include "ui/base/UIParts.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
-
-void QuestSelectionCell::Skin::setActive(bool active) const {
-    for (const Ref<UIParts>& part : parts) active ? part->show() : part->hide();
-}
-
-void QuestSelectionCell::Skin::fields(Fields& f) {
-    f("parts", parts);
-}
 
 void QuestSelectionCell::refresh() {
     const QuestData& quest = *data();
     _nameText->setText(quest.name());
-    _motivationText->setText(std::to_string(quest.master().motivation));
+    UiUtil::showNumber(*_motivationText, quest.master().motivation);
     showQuestElements(quest, *_elementsRoot, _elementPrefab);
     refreshMissions();
     canvasGroup()->setInteractable(quest.available());
@@ -78,12 +70,8 @@ void QuestSelectionDialog::onWake() {
 }
 
 void QuestSelectionDialog::openDeparture(const Ref<QuestSelectionCell>& cell) {
-    openDialog([&] {
-        R::playSE(R::SE::Common_Decide);
-        const auto departure = uiRoot()->createDialog<QuestDepartureDialog>(R::Dialog::QuestDepartureDialog);
-        departure->setup(data(), *cell->data());
-        return departure;
-    });
+    UiUtil::openChosenDialog<QuestDepartureDialog>(*this, *uiRoot(), R::Dialog::QuestDepartureDialog, data(),
+                                                   *cell->data());
 }
 
 }  // namespace vesper

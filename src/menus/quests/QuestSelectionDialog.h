@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/base/UiUtil.h"
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/lists/AbstractDataCell.h"
 #include "ui/lists/AbstractSavingScrollView.h"
@@ -10,18 +11,11 @@ class DungeonData;
 class ElementIcon;
 class MissionIcon;
 class QuestData;
-class UIParts;
 
 /// A quest at a glance: its cost, the elements of its enemies and the rewards of its missions.
 class QuestSelectionCell final : public AbstractFrameExclusionDataCell<const QuestData*> {
 public:
-    /// Parts that are shown and hidden together.
-    struct Skin {
-        std::vector<Ref<UIParts>> parts;
-
-        void setActive(bool active) const;
-        void fields(Fields& f);
-    };
+    using Skin = SkinParts;
 
     void refresh() override;
     void changeSkin(bool boss);

@@ -9,17 +9,13 @@
 namespace vesper {
 
 void UnmotivatedDialog::fields(Fields& f) {
-    AbstractCommonYesNoDialog::fields(f);
+    WithPrefixedTexts::fields(f);
     f("summary", _summary);
-    f("message", _message);
 }
 
 void UnmotivatedDialog::onStart() {
-    AbstractCommonYesNoDialog::onStart();
-    const auto texts = locale()[LocaleCategory::Information];
-    title()->setText(texts.getTextOrEmpty("dialog/unmotivated/Title"));
-    _summary->setText(texts.getTextOrEmpty("dialog/unmotivated/Summary"));
-    _message->setText(texts.getTextOrEmpty("dialog/unmotivated/Message"));
+    WithPrefixedTexts::onStart();
+    _summary->setText(prefixedText("/Summary"));
 
     // The dialog stays while the scene fades.
     actionOnYes().add([] {

@@ -6,15 +6,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "ui/base/UIRoot.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void ReviewInducementDialog::onClickInquiryButton() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        R::playSE(R::SE::Common_Decide);
-        return uiRoot()->createDialog<InquiryDialog>(R::Dialog::InquiryDialog);
-    });
+    UiUtil::openChosenDialog(*this, *uiRoot(), R::Dialog::InquiryDialog);
 }
 
 void ReviewInducementDialog::onStart() {

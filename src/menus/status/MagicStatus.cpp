@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "spirits/common/SpiritUi.h"
 #include "spirits/portraits/CharacterOverall.h"
+#include "ui/base/UiUtil.h"
 #include "ui/text/TextCustom.h"
 
 #include <array>
@@ -53,7 +54,7 @@ std::string systemText(std::string_view key) {
 bool MagicStatus::setup(MagicType type, uint32_t lastLevel, uint32_t newLevel) const {
     setEmpty();
     magicNameText->setText(LocaleReferenceData::current().getCharacterName(type));
-    if (const AssetPtr<Sprite> mark = SpiritUi::markOf(type)) SpiritUi::showSprite(*magicIcon, mark);
+    if (const AssetPtr<Sprite> mark = SpiritUi::markOf(type)) UiUtil::showSprite(*magicIcon, mark);
     const MagicData* magic = dataManager().magics().find(type);
     if (!magic) return false;
 

@@ -2,10 +2,10 @@
 
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/likability/LikabilityRequirementListDialog.h"
 #include "spirits/portraits/CharacterOverall.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -30,7 +30,7 @@ void MagicStatusDialog::setup(MagicType type, uint32_t lastLevel) {
     const MagicData* magic = dataManager().magics().find(type);
     if (magic) {
         const std::string& key = magic->master().descriptionKey;
-        _magicEffectDescriptionText->setText(locale().getTextOrEmpty(LocaleCategory::Information, key));
+        _magicEffectDescriptionText->setText(UiUtil::informationText(key));
     }
 
     const MagicLocalData* owned = playData().getMagic(type);
@@ -52,12 +52,8 @@ void MagicStatusDialog::onClickZoom() {
 
 void MagicStatusDialog::onClickConditionList() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        const auto dialog = SpiritUi::createChosenDialog<LikabilityRequirementListDialog>(
-            *uiRoot(), R::Dialog::LikabilityRequirementListDialog);
-        dialog->setup(_magicType);
-        return dialog;
-    });
+    UiUtil::openChosenDialog<LikabilityRequirementListDialog>(*this, *uiRoot(),
+                                                              R::Dialog::LikabilityRequirementListDialog, _magicType);
 }
 
 void MagicStatusDialog::fields(Fields& f) {

@@ -4,7 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "menus/status/MedalDescriptionDialog.h"
 #include "menus/status/MedalListScrollView.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -39,7 +39,7 @@ void MedalDescriptionDialog::fields(Fields& f) {
 
 void MedalDescriptionDialog::onStart() {
     AbstractCommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/myStatus/medalDescription/Title"));
+    title()->setText(UiUtil::informationText("dialog/myStatus/medalDescription/Title"));
 }
 
 }  // namespace vesper

@@ -4,7 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "menus/status/MedalDescriptionDialog.h"
 #include "menus/status/MedalListScrollView.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 
 namespace vesper {
@@ -30,7 +30,7 @@ void MyStatusDialog::setup(uint32_t lastLevel) {
     if (lastLevel != level) frame()->setAvtiveFooterImage(false);
     _myStatus.playerNameText.setText(locale().getTextOrEmpty(LocaleCategory::Name, "player"));
     _myStatus.newParameterImage->setActive(_myStatus.setParamter(lastLevel, level));
-    SpiritUi::showNumber(*_myStatus.currentMotivationText, playData().motivation());
+    UiUtil::showNumber(*_myStatus.currentMotivationText, playData().motivation());
     setupLevel(level, lastLevel);
     setupComment(level, lastLevel);
     setupMedals();
@@ -60,7 +60,7 @@ void MyStatusDialog::setupLevel(uint32_t newLevel, uint32_t lastLevel) {
     _myStatus.levelMax->setActive(playData().isMaxLevel());
     _myStatus.levelUp->setActive(changed && !playData().isMaxLevel());
 
-    _myStatus.requiredExpToNextLevelText->setText(SpiritUi::informationText("dialog/myStatus/NecessaryNextLevel") +
+    _myStatus.requiredExpToNextLevelText->setText(UiUtil::informationText("dialog/myStatus/NecessaryNextLevel") +
                                                   std::to_string(playData().restExpToNextLevel()));
     _myStatus.expGage->setValue(playData().expRatio());
     _myStatus.expGage->finish();
@@ -79,12 +79,8 @@ void MyStatusDialog::setupMedals() {
 }
 
 void MyStatusDialog::onClickMedalCell(Ref<MedalListCell> cell) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<MedalDescriptionDialog>(*uiRoot(), R::Dialog::MedalDescriptionDialog);
-        dialog->setup(*cell->data());
-        return dialog;
-    });
+    UiUtil::openChosenDialog<MedalDescriptionDialog>(*this, *uiRoot(), R::Dialog::MedalDescriptionDialog,
+                                                     *cell->data());
 }
 
 void MyStatusDialog::MyStatus::setEmpty() const {

@@ -2,8 +2,8 @@
 
 #include "assets/locale/LocaleData.h"
 #include "assets/locale/LocaleDictionary.h"
-#include "spirits/common/SpiritUi.h"
 #include "spirits/portraits/CharacterPreviewDialog.h"
+#include "ui/base/UiUtil.h"
 #include "ui/text/TextCustom.h"
 
 namespace vesper {
@@ -28,12 +28,8 @@ std::string profileText(std::string_view key) {
 
 void openCharacterPreview(AbstractUIComponent& dialog, EventCharacterType type) {
     if (!FrameExclusion::getSharedLock()) return;
-    dialog.openDialog([&] {
-        const auto preview = SpiritUi::createChosenDialog<CharacterPreviewDialog>(*dialog.sceneUiRoot(),
-                                                                                  R::Dialog::CharacterPreviewDialog);
-        preview->setup(type);
-        return preview;
-    });
+    UiUtil::openChosenDialog<CharacterPreviewDialog>(dialog, *dialog.sceneUiRoot(), R::Dialog::CharacterPreviewDialog,
+                                                     type);
 }
 
 }  // namespace vesper

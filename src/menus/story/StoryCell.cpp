@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "menus/story/StoryCellTie.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -29,14 +30,6 @@ std::optional<std::string> portraitPath(EventCharacterType type) {
 void StoryCellData::markRead() {
     if (std::exchange(_read, true)) return;
     if (_cell) _cell->refresh();
-}
-
-void StoryCell::Skin::setActive(bool active) const {
-    for (const Ref<Object>& part : parts) part->setActive(active);
-}
-
-void StoryCell::Skin::fields(Fields& f) {
-    f("parts", parts);
 }
 
 void StoryCell::TweenParam::fields(Fields& f) {
@@ -120,8 +113,7 @@ std::string StoryCell::speakerName() const {
 
 void StoryCell::showPortrait() {
     const std::optional<std::string> path = data()->known() ? portraitPath(speaker()) : std::nullopt;
-    _portrait->setSprite(path ? R::load<Sprite>(*path, /*caching=*/true, /*temporary=*/true) : nullptr);
-    _portrait->setEnabled(_portrait->sprite() != nullptr);
+    UiUtil::showSprite(*_portrait, path ? R::load<Sprite>(*path, /*caching=*/true, /*temporary=*/true) : nullptr);
 }
 
 void StoryCell::startReadAnimation() {

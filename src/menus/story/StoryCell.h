@@ -2,6 +2,7 @@
 
 #include "assets/GameEnums.h"
 #include "engine/widgets/layout/Layout.h"
+#include "ui/base/UiUtil.h"
 #include "ui/lists/AbstractDataCell.h"
 
 namespace vesper {
@@ -48,13 +49,7 @@ class StoryCell final : public AbstractDataCell<StoryLine>, public LayoutProvide
 public:
     using Data = StoryCellData;
 
-    /// The decorations of one kind of speaker.
-    struct Skin {
-        std::vector<Ref<Object>> parts;
-
-        void setActive(bool active) const;
-        void fields(Fields& f);
-    };
+    using Skin = SkinParts;
 
     struct TweenParam {
         float target = 0;

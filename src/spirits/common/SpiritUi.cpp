@@ -1,17 +1,10 @@
 #include "spirits/common/SpiritUi.h"
 
-#include "assets/locale/LocaleDictionary.h"
-#include "assets/references/SpriteReferenceTable.h"
 #include "assets/references/TypedSpriteReferences.h"
 #include "data/runtime/DataManager.h"
-#include "engine/widgets/Image.h"
 #include "ui/text/TextCustom.h"
 
 namespace vesper {
-
-void SkinParts::setActive(bool active) const {
-    for (const Ref<Object>& part : parts) part->setActive(active);
-}
 
 void StyledTexts::changeStyle(Color color, bool useOutline) const {
     for (const Ref<TextCustom>& text : parts) {
@@ -38,25 +31,6 @@ std::vector<SpiritUi::ListedSpirit> SpiritUi::listSpirits() {
         if (std::ranges::find(party, type) == party.end()) spirits.push_back({type, 0});
     }
     return spirits;
-}
-
-std::string SpiritUi::informationText(std::string_view key) {
-    const std::string text = LocaleData::current().getTextOrEmpty(LocaleCategory::Information, key);
-    return StringExtension::formatByName(text, LocaleDictionary::instance());
-}
-
-void SpiritUi::showNumber(Text& text, uint32_t number) {
-    text.setText(std::to_string(number));
-}
-
-void SpiritUi::showSprite(Image& image, AssetPtr<Sprite> sprite) {
-    image.setEnabled(sprite != nullptr);
-    image.setSprite(std::move(sprite));
-}
-
-void SpiritUi::showSprite(Image& image, R::Reference table, std::string_view key) {
-    const auto sprites = R::load<SpriteReferenceTable>(table);
-    showSprite(image, sprites ? sprites->get(key) : nullptr);
 }
 
 AssetPtr<Sprite> SpiritUi::markOf(MagicType type) {

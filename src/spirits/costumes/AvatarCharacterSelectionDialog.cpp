@@ -7,13 +7,14 @@
 #include "spirits/costumes/AvatarSelectionDialog.h"
 #include "spirits/costumes/CostumeTexts.h"
 #include "spirits/portraits/CharacterFace.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void AvatarCharacterSelectionCell::refresh() {
     const MagicType type = EventCharacterTypeExtension::toMagic(data()->eventCharacterType);
     const MagicLocalData* magic = playData().getMagic(type);
-    SpiritUi::showSprite(*_motifImage, SpiritUi::markOf(type));
+    UiUtil::showSprite(*_motifImage, SpiritUi::markOf(type));
     _characterFace->setType(data()->eventCharacterType);
     _avatarNameText->setText(magic ? CostumeTexts::name(magic->costume()) : "");
 }
@@ -32,13 +33,9 @@ void AvatarCharacterSelectionCell::onSetup() {
 }
 
 void AvatarCharacterSelectionDialog::onClickDecide(Ref<AvatarCharacterSelectionCell> cell) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<AvatarSelectionDialog>(*uiRoot(), R::Dialog::AvatarSelectionDialog);
-        dialog->setup(cell->data()->eventCharacterType);
-        dialog->actionOnChangeCostume().add(this, &AvatarCharacterSelectionDialog::actionOnChangeCostume);
-        return dialog;
-    });
+    const auto dialog = UiUtil::openChosenDialog<AvatarSelectionDialog>(
+        *this, *uiRoot(), R::Dialog::AvatarSelectionDialog, cell->data()->eventCharacterType);
+    if (dialog) dialog->actionOnChangeCostume().add(this, &AvatarCharacterSelectionDialog::actionOnChangeCostume);
 }
 
 void AvatarCharacterSelectionDialog::onClickAvatarDetail() {
@@ -60,7 +57,7 @@ void AvatarCharacterSelectionDialog::fields(Fields& f) {
 
 void AvatarCharacterSelectionDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/avatarCharacterSelection/Title"));
+    title()->setText(UiUtil::informationText("dialog/avatarCharacterSelection/Title"));
 
     AvatarCharacterSelectionScrollView& list = *_avatarCharacterSelectionScrollView;
     for (const SpiritUi::ListedSpirit& spirit : SpiritUi::listSpirits()) {

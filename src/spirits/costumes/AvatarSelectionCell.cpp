@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "spirits/costumes/CostumeTexts.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -35,7 +36,7 @@ void AvatarSelectionCell::onSetup() {
 
     const EventCharacterType spirit = MagicTypeExtension::toEventCharacter(data()->magicType);
     const SpiritUtil::Path path = SpiritUtil::face.getCostumeSpritePath(spirit, data()->costumeType);
-    SpiritUi::showSprite(*_icon, path ? R::load<Sprite>(*path, true, true) : nullptr);
+    UiUtil::showSprite(*_icon, path ? R::load<Sprite>(*path, true, true) : nullptr);
 }
 
 }  // namespace vesper

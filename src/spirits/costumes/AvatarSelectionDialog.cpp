@@ -5,6 +5,7 @@
 #include "spirits/costumes/CostumeTexts.h"
 #include "spirits/portraits/CharacterOverall.h"
 #include "spirits/portraits/CharacterPreviewDialog.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -28,12 +29,8 @@ void AvatarSelectionDialog::actionOnDecide(Ref<AvatarSelectionCell> cell) {
 
 void AvatarSelectionDialog::onClickZoom() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<CharacterPreviewDialog>(*sceneUiRoot(), R::Dialog::CharacterPreviewDialog);
-        dialog->setup(_eventCharacterType);
-        return dialog;
-    });
+    UiUtil::openChosenDialog<CharacterPreviewDialog>(*this, *sceneUiRoot(), R::Dialog::CharacterPreviewDialog,
+                                                     _eventCharacterType);
 }
 
 void AvatarSelectionDialog::setCostumeText(std::optional<CostumeType> costume) {
@@ -52,7 +49,7 @@ void AvatarSelectionDialog::fields(Fields& f) {
 
 void AvatarSelectionDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/avatarSelection/Title"));
+    title()->setText(UiUtil::informationText("dialog/avatarSelection/Title"));
 
     const MagicType type = EventCharacterTypeExtension::toMagic(_eventCharacterType);
     for (const CostumeType costume : playData().getAvailableCostumes(type)) {

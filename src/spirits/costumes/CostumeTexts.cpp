@@ -1,7 +1,7 @@
 #include "spirits/costumes/CostumeTexts.h"
 
 #include "data/runtime/DataManager.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper::CostumeTexts {
 
@@ -12,7 +12,7 @@ std::string name(CostumeType costume) {
 
 std::string description(CostumeType costume) {
     const CostumeLocaleMasterData* row = dataManager().costumeLocales().find(costume);
-    return row ? SpiritUi::informationText(row->description) : "";
+    return row ? UiUtil::informationText(row->description) : "";
 }
 
 }  // namespace vesper::CostumeTexts

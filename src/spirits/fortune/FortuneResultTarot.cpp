@@ -3,7 +3,7 @@
 #include "data/runtime/TarotData.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -35,14 +35,14 @@ void FortuneResultTarot::onWake() {
 
 Routine FortuneResultTarot::coInitialize(const TarotData* data) {
     _initialized = false;
-    SpiritUi::showSprite(*_image, nullptr);
+    UiUtil::showSprite(*_image, nullptr);
     _information.child()->setData(data);
     _information.child()->object().setActive(false);
     _root->setActive(false);
     if (data) {
         const auto picture = R::loadAsync<Sprite>(R::getTarotSpritePath(data->master().sprite));
         co_yield picture;
-        SpiritUi::showSprite(*_image, picture.resource());
+        UiUtil::showSprite(*_image, picture.resource());
     }
     _initialized = true;
 }

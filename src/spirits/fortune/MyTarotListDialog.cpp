@@ -4,7 +4,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Text.h"
 #include "news/NoticeDescriptionDialog.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -30,7 +30,7 @@ void MyTarotListDialog::fields(Fields& f) {
 
 void MyTarotListDialog::onStart() {
     AbstractFrameExclusionCommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/myTarotList/Title"));
+    title()->setText(UiUtil::informationText("dialog/myTarotList/Title"));
     _tarotListScrollView->addCards(getCellDataList());
 
     const bool hasCards = _tarotListScrollView->hasData();

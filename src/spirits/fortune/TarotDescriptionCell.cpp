@@ -3,7 +3,7 @@
 #include "data/runtime/TarotData.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -17,9 +17,9 @@ void TarotDescriptionCell::fields(Fields& f) {
 void TarotDescriptionCell::onSetup() {
     const auto [card, count] = *data();
     _tarotCountText->object().setActive(count > 0);
-    SpiritUi::showNumber(*_tarotCountText, count);
+    UiUtil::showNumber(*_tarotCountText, count);
     _information.build()->setData(card);
-    SpiritUi::showSprite(*_image, R::Reference::TarotThumbnail, card->master().thumbnail);
+    UiUtil::showSprite(*_image, R::Reference::TarotThumbnail, card->master().thumbnail);
 }
 
 void TarotListScrollView::addCards(std::vector<TarotCellData> cards) {

@@ -2,7 +2,7 @@
 
 #include "app/Definitions.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 
 namespace vesper {
@@ -25,15 +25,15 @@ void LikabilityMeter::show(const MagicLocalData::LikabilityResult& likability, b
 }
 
 void LikabilityMeter::showLevel(uint32_t level, bool levelledUp) {
-    SpiritUi::showNumber(*_likabilityLevelText, level);
-    SpiritUi::showNumber(*_likabilityMaxPointText, MagicLocalData::getMaxPoint(level));
+    UiUtil::showNumber(*_likabilityLevelText, level);
+    UiUtil::showNumber(*_likabilityMaxPointText, MagicLocalData::getMaxPoint(level));
     const bool isTop = level >= Definitions::maxLikabilityLevel;
     _levelMax->setEnabled(isTop);
     _levelUp->setEnabled(levelledUp && !isTop);
 }
 
 void LikabilityMeter::showPoint(uint32_t point) {
-    SpiritUi::showNumber(*_likabilityCurrentPointText, point);
+    UiUtil::showNumber(*_likabilityCurrentPointText, point);
 }
 
 void LikabilityMeter::fields(Fields& f) {

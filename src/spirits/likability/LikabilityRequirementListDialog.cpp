@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Text.h"
 #include "spirits/likability/LikabilityRequirementListCell.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -16,7 +17,7 @@ void LikabilityRequirementListDialog::fields(Fields& f) {
 
 void LikabilityRequirementListDialog::onStart() {
     AbstractCommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/likabilityRequirementList/Title"));
+    title()->setText(UiUtil::informationText("dialog/likabilityRequirementList/Title"));
 }
 
 }  // namespace vesper

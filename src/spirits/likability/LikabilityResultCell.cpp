@@ -8,6 +8,7 @@
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/likability/LikabilityRequirementListDialog.h"
 #include "spirits/portraits/CharacterFace.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 #include "ui/text/NumberImageText.h"
 
@@ -34,12 +35,8 @@ void LikabilityResultCell::apply() {
 
 void LikabilityResultCell::onClickDetail() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        const auto dialog = SpiritUi::createChosenDialog<LikabilityRequirementListDialog>(
-            *sceneUiRoot(), R::Dialog::LikabilityRequirementListDialog);
-        dialog->setup(data()->magic->type());
-        return dialog;
-    });
+    UiUtil::openChosenDialog<LikabilityRequirementListDialog>(
+        *this, *sceneUiRoot(), R::Dialog::LikabilityRequirementListDialog, data()->magic->type());
 }
 
 void LikabilityResultCell::fields(Fields& f) {
@@ -72,7 +69,7 @@ void LikabilityResultCell::onSetup() {
     setMark(SpiritUi::markOf(type));
     _face->setType(MagicTypeExtension::toEventCharacter(type));
     _characterName->setText(localeRef().getCharacterName(type));
-    SpiritUi::showNumber(*_likability, row.magic->likabilityLevel());
+    UiUtil::showNumber(*_likability, row.magic->likabilityLevel());
     applyGauge(row.lastLevel, row.lastPoint);
 
     _delta.setValue(row.result.total());
@@ -96,7 +93,7 @@ Routine LikabilityResultCell::coApply() {
 }
 
 void LikabilityResultCell::showReachedLevel(uint32_t level) {
-    SpiritUi::showNumber(*_likability, level);
+    UiUtil::showNumber(*_likability, level);
     const int levels = static_cast<int>(level) - static_cast<int>(data()->lastLevel);
     _diff.setValue(levels, "↑", "↓");
     if (levels < 0) _diff.setColor(_negativeColor);
@@ -104,7 +101,7 @@ void LikabilityResultCell::showReachedLevel(uint32_t level) {
 }
 
 void LikabilityResultCell::setMark(AssetPtr<Sprite> sprite) {
-    SpiritUi::showSprite(*_mark, std::move(sprite));
+    UiUtil::showSprite(*_mark, std::move(sprite));
     if (_mark->sprite()) _mark->setNativeSize();
 }
 

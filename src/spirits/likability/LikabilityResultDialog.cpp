@@ -6,6 +6,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "spirits/likability/LikabilityResultCell.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -31,7 +32,7 @@ void LikabilityResultDialog::onWake() {
 
 void LikabilityResultDialog::onStart() {
     AbstractCommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/likabilityResult/Title"));
+    title()->setText(UiUtil::informationText("dialog/likabilityResult/Title"));
     enableButtons(false);
 }
 

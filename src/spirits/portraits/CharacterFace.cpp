@@ -2,7 +2,7 @@
 
 #include "assets/SpiritUtil.h"
 #include "engine/widgets/Image.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -37,7 +37,7 @@ void CharacterFace::fields(Fields& f) {
 
 void CharacterFace::onWake() {
     AbstractUIComponent::onWake();
-    SpiritUi::showSprite(*_body, nullptr);
+    UiUtil::showSprite(*_body, nullptr);
     refresh();
 }
 
@@ -56,7 +56,7 @@ Routine CharacterFace::coRefresh() {
     if (!load.isLoaded()) co_yield load;
 
     _awaitsSprite = false;
-    SpiritUi::showSprite(*_body, load.resource());
+    UiUtil::showSprite(*_body, load.resource());
     if (_body->sprite()) _body->setNativeSize();
 }
 

@@ -4,7 +4,7 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "spirits/common/SpiritUi.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 namespace {
@@ -170,7 +170,7 @@ Image& CharacterOverall::imageOf(SpiritCharacterLayer layer) const {
 }
 
 void CharacterOverall::setSprite(Image& image, const AssetPtr<Sprite>& sprite) const {
-    SpiritUi::showSprite(image, sprite);
+    UiUtil::showSprite(image, sprite);
     if (!sprite) return;
     image.setNativeSize();
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "spirits/portraits/CharacterFace.h"
 #include "spirits/presents/PresentSelectionDialog.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 #include "ui/text/NumberImageText.h"
 
@@ -13,7 +14,7 @@ void PresentCharacterSelectionCell::refresh() {
     const MagicLocalData* magic = playData().getMagic(EventCharacterTypeExtension::toMagic(data()->eventCharacterType));
     if (!magic) return _likabilityLevel->setText("");
 
-    SpiritUi::showNumber(*_likabilityLevel, magic->likabilityLevel());
+    UiUtil::showNumber(*_likabilityLevel, magic->likabilityLevel());
     _likabilityGauge->setValue(magic->likabilityPointRatio());
     _likabilityGauge->finish();
 }
@@ -36,13 +37,9 @@ void PresentCharacterSelectionCell::onSetup() {
 }
 
 void PresentCharacterSelectionDialog::onClickDecide(Ref<PresentCharacterSelectionCell> cell) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<PresentSelectionDialog>(*uiRoot(), R::Dialog::PresentSelectionDialog);
-        dialog->setup(cell->data()->eventCharacterType);
-        dialog->actionOnClosing().add(&*cell, &PresentCharacterSelectionCell::refresh);
-        return dialog;
-    });
+    const auto dialog = UiUtil::openChosenDialog<PresentSelectionDialog>(
+        *this, *uiRoot(), R::Dialog::PresentSelectionDialog, cell->data()->eventCharacterType);
+    if (dialog) dialog->actionOnClosing().add(&*cell, &PresentCharacterSelectionCell::refresh);
 }
 
 void PresentCharacterSelectionDialog::fields(Fields& f) {
@@ -52,7 +49,7 @@ void PresentCharacterSelectionDialog::fields(Fields& f) {
 
 void PresentCharacterSelectionDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/presentCharacterSelection/Title"));
+    title()->setText(UiUtil::informationText("dialog/presentCharacterSelection/Title"));
 
     PresentCharacterSelectionScrollView& list = *_presentCharacterSelectionScrollView;
     for (const auto [type, slot] : SpiritUi::listSpirits()) {

@@ -3,8 +3,8 @@
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "spirits/common/SpiritUi.h"
 #include "spirits/presents/PresentTrade.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -12,10 +12,10 @@ void PresentDecompositionDialog::setup(const PresentData& present) {
     _presentData = &present;
     const PresentMasterData& master = present.master();
     _presentNameText->setText(locale().getTextOrEmpty(LocaleCategory::Name, master.key));
-    SpiritUi::showSprite(*_presentImage, R::Reference::PresentSprite, master.sprite);
-    SpiritUi::showNumber(*_acquiredOrbText, master.salePrice);
-    SpiritUi::showNumber(*_beforePossesionOrbsText, playData().money());
-    SpiritUi::showNumber(*_afterPossesionOrbsText, PresentTrade::moneyAfterSelling(master));
+    UiUtil::showSprite(*_presentImage, R::Reference::PresentSprite, master.sprite);
+    UiUtil::showNumber(*_acquiredOrbText, master.salePrice);
+    UiUtil::showNumber(*_beforePossesionOrbsText, playData().money());
+    UiUtil::showNumber(*_afterPossesionOrbsText, PresentTrade::moneyAfterSelling(master));
 
     actionOnYes().add([this] {
         showResult();
@@ -39,7 +39,7 @@ void PresentDecompositionDialog::onWake() {
 
 void PresentDecompositionDialog::onStart() {
     AbstractCommonYesNoDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/presentDecomposition/Title"));
+    title()->setText(UiUtil::informationText("dialog/presentDecomposition/Title"));
 }
 
 void PresentDecompositionDialog::showResult() {
@@ -59,8 +59,8 @@ void PresentDecompositionDialog::onSold() {
 
 void PresentDecompositionResultDialog::setup(const PresentData& present) {
     _masterData = &present.master();
-    SpiritUi::showNumber(*_beforeOrbsText, playData().money());
-    SpiritUi::showNumber(*_afterOrbsText, PresentTrade::moneyAfterSelling(*_masterData));
+    UiUtil::showNumber(*_beforeOrbsText, playData().money());
+    UiUtil::showNumber(*_afterOrbsText, PresentTrade::moneyAfterSelling(*_masterData));
 }
 
 void PresentDecompositionResultDialog::fields(Fields& f) {

@@ -5,6 +5,7 @@
 #include "spirits/presents/PresentDecompositionDialog.h"
 #include "spirits/presents/PresentDescriptionDialog.h"
 #include "spirits/presents/PresentTrade.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -18,13 +19,9 @@ std::vector<PresentCellDataPtr> PresentDecompositionSelectionDialog::getCellData
 }
 
 void PresentDecompositionSelectionDialog::onDecideSaleButton(Ref<PresentSelectionCell> cell) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<PresentDecompositionDialog>(*uiRoot(), R::Dialog::PresentDecompositionDialog);
-        dialog->setup(*cell->data()->presentData);
-        dialog->actionOnClickDecomposition().add(this, [this, row = cell->data()] { onSold(row); });
-        return dialog;
-    });
+    const auto dialog = UiUtil::openChosenDialog<PresentDecompositionDialog>(
+        *this, *uiRoot(), R::Dialog::PresentDecompositionDialog, *cell->data()->presentData);
+    if (dialog) dialog->actionOnClickDecomposition().add(this, [this, row = cell->data()] { onSold(row); });
 }
 
 void PresentDecompositionSelectionDialog::onDecideDescriptionCell(Ref<PresentDescriptionCell> cell) {
@@ -40,7 +37,7 @@ void PresentDecompositionSelectionDialog::fields(Fields& f) {
 
 void PresentDecompositionSelectionDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/presentDecompositionSelection/Title"));
+    title()->setText(UiUtil::informationText("dialog/presentDecompositionSelection/Title"));
 
     PresentSelectionScrollView& list = *_presentSelectionScrollView;
     list.fill(getCellDataList());
@@ -56,7 +53,7 @@ void PresentDecompositionSelectionDialog::onSold(const PresentCellDataPtr& row) 
 }
 
 void PresentDecompositionSelectionDialog::refresh() {
-    SpiritUi::showNumber(*_moneyText, playData().money());
+    UiUtil::showNumber(*_moneyText, playData().money());
     _emptyNote->setActive(!_presentSelectionScrollView->hasData());
 }
 

@@ -4,13 +4,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "spirits/presents/PresentTrade.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void PresentDescriptionCell::refresh() {
     const PresentData& present = *data()->presentData;
     const uint32_t count = PresentTrade::heldCount(present);
-    SpiritUi::showNumber(*_possesionCountText, count);
+    UiUtil::showNumber(*_possesionCountText, count);
     if (data()->presentSale) {
         toDecompositionSkin();
     } else {
@@ -41,15 +42,15 @@ void PresentDescriptionCell::onSetup() {
     const PresentData& present = *data()->presentData;
     const PresentMasterData& master = present.master();
     _presentNameText->setText(present.name());
-    SpiritUi::showSprite(*_presentImage, R::Reference::PresentSprite, master.sprite);
+    UiUtil::showSprite(*_presentImage, R::Reference::PresentSprite, master.sprite);
     _shadow->setEnabled(data()->useShadow);
 
-    const std::string ticketNote = master.skipAds ? SpiritUi::informationText("dialog/presentSelection/SkipAds") : "";
+    const std::string ticketNote = master.skipAds ? UiUtil::informationText("dialog/presentSelection/SkipAds") : "";
     _presentAbilityText->setText(ticketNote + locale().getTextOrEmpty(LocaleCategory::System, "likabilityPoint"));
 
     const bool sale = data()->presentSale;
-    SpiritUi::showNumber(*_presentAbilityValueText, sale ? master.point : present.calcPoint(data()->magicType));
-    SpiritUi::showNumber(*_priceText, sale ? master.salePrice : master.price);
+    UiUtil::showNumber(*_presentAbilityValueText, sale ? master.point : present.calcPoint(data()->magicType));
+    UiUtil::showNumber(*_priceText, sale ? master.salePrice : master.price);
     _priceRoot->setActive(sale || master.canGenerate());
 
     const bool favorite = PresentTrade::isFavorite(present, data()->magicType);

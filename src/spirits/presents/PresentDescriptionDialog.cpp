@@ -3,14 +3,13 @@
 #include "data/runtime/PresentData.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 Ref<PresentDescriptionDialog> PresentDescriptionDialog::open(AbstractUIRoot& root, const PresentCellData& row) {
-    const auto dialog =
-        SpiritUi::createChosenDialog<PresentDescriptionDialog>(root, R::Dialog::PresentDescriptionDialog);
-    dialog->setup(*row.presentData, row.presentSale, row.magicType);
-    return dialog;
+    return UiUtil::createChosenDialog<PresentDescriptionDialog>(root, R::Dialog::PresentDescriptionDialog,
+                                                                *row.presentData, row.presentSale, row.magicType);
 }
 
 void PresentDescriptionDialog::setup(const PresentData& present, bool sale, MagicType type) {
@@ -38,7 +37,7 @@ void PresentDescriptionDialog::fields(Fields& f) {
 
 void PresentDescriptionDialog::onStart() {
     AbstractCommonSimpleDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/presentDescription/Title"));
+    title()->setText(UiUtil::informationText("dialog/presentDescription/Title"));
 }
 
 }  // namespace vesper

@@ -6,13 +6,14 @@
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/presents/PresentResultDialog.h"
 #include "spirits/presents/PresentTrade.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
 void PresentGivingDialog::PresentLikabilityDescription::setup(const PresentData& present, MagicType type) const {
     name->setText(present.name());
-    SpiritUi::showSprite(*image, R::Reference::PresentSprite, present.master().sprite);
-    SpiritUi::showNumber(*likabilityPoint, present.calcPoint(type));
+    UiUtil::showSprite(*image, R::Reference::PresentSprite, present.master().sprite);
+    UiUtil::showNumber(*likabilityPoint, present.calcPoint(type));
 
     const bool favorite = PresentTrade::isFavorite(present, type);
     favoriteSkin.setActive(favorite);
@@ -30,8 +31,8 @@ void PresentGivingDialog::PresentLikabilityDescription::fields(Fields& f) {
 
 void PresentGivingDialog::UsingOrb::setup(const PresentData& present, bool generate) const {
     if (!generate) return;
-    SpiritUi::showNumber(*beforeOrb, playData().money());
-    SpiritUi::showNumber(*afterOrb, PresentTrade::moneyAfterGenerating(present.master()));
+    UiUtil::showNumber(*beforeOrb, playData().money());
+    UiUtil::showNumber(*afterOrb, PresentTrade::moneyAfterGenerating(present.master()));
 }
 
 void PresentGivingDialog::UsingOrb::fields(Fields& f) {
@@ -96,7 +97,7 @@ Ref<AbstractDialog> PresentGivingDialog::give(MagicLocalData& magic) {
 }
 
 std::string PresentGivingDialog::text(const char* name) const {
-    return SpiritUi::informationText(_localePrefix + name);
+    return UiUtil::informationText(_localePrefix + name);
 }
 
 }  // namespace vesper

@@ -5,9 +5,9 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "menus/status/MagicStatusDialog.h"
-#include "spirits/common/SpiritUi.h"
 #include "spirits/likability/LikabilityMeter.h"
 #include "spirits/portraits/CharacterOverall.h"
+#include "ui/base/UiUtil.h"
 #include "ui/effects/Gauge.h"
 
 namespace vesper {
@@ -24,7 +24,7 @@ void PresentResultDialog::setup(MagicType type, uint32_t lastLevel, uint32_t las
     _addedPoint = addedPoint;
 
     _valuesRoot->setActive(false);
-    SpiritUi::showNumber(*_addLikabilityPoint, addedPoint);
+    UiUtil::showNumber(*_addLikabilityPoint, addedPoint);
     if (!magic()) return _likability->show(nullptr);
     _likability->show({lastLevel, lastPoint, MagicLocalData::getMaxPoint(lastLevel)});
 }
@@ -40,7 +40,7 @@ void PresentResultDialog::skip() {
     if (std::exchange(_finished, true)) return;
     _skipHint->setActive(false);
     const bool levelledUp = magic() && magic()->likabilityLevel() != _lastLevel;
-    SpiritUi::showNumber(*_addLikabilityPoint, _lastAddPoint);
+    UiUtil::showNumber(*_addLikabilityPoint, _lastAddPoint);
     _likability->show(magic(), levelledUp);
     if (!levelledUp) return setLocked(false);
 
@@ -104,7 +104,7 @@ Routine PresentResultDialog::coAddingLikability() {
 void PresentResultDialog::showMove(uint32_t level, float progress) {
     const bool isLastMove = level == magic()->likabilityLevel();
     if (isLastMove) _lastAddPoint = pointsBeyond(level);
-    SpiritUi::showNumber(*_addLikabilityPoint, lerp(_pendingPoint, pointsBeyond(level), progress));
+    UiUtil::showNumber(*_addLikabilityPoint, lerp(_pendingPoint, pointsBeyond(level), progress));
 
     const uint32_t from = level == _lastLevel ? _lastPoint : 0;
     const uint32_t to = isLastMove ? magic()->likabilityPoint() : MagicLocalData::getMaxPoint(level);
@@ -113,7 +113,7 @@ void PresentResultDialog::showMove(uint32_t level, float progress) {
 
 void PresentResultDialog::showNewLevel(uint32_t level) {
     _pendingPoint = pointsBeyond(level - 1);
-    SpiritUi::showNumber(*_addLikabilityPoint, _pendingPoint);
+    UiUtil::showNumber(*_addLikabilityPoint, _pendingPoint);
     _likability->showLevel(level, true);
     _likability->showPoint(0);
 }

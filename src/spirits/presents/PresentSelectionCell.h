@@ -3,6 +3,7 @@
 #include "app/scenes/IUIBuilder.h"
 #include "spirits/presents/PresentDescriptionCell.h"
 #include "ui/base/UIBuildParam.h"
+#include "ui/base/UiUtil.h"
 #include "ui/lists/AbstractSavingScrollView.h"
 
 namespace vesper {

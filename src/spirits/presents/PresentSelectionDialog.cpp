@@ -9,6 +9,7 @@
 #include "spirits/portraits/CharacterOverall.h"
 #include "spirits/presents/PresentDescriptionDialog.h"
 #include "spirits/presents/PresentGivingDialog.h"
+#include "ui/base/UiUtil.h"
 
 namespace vesper {
 
@@ -26,7 +27,7 @@ void PresentSelectionDialog::LikabilityBonus::setup(MagicType type) const {
     for (std::size_t i = 0; i < medals.size(); ++i) {
         Image& image = *images[std::min(i, images.size() - 1)];
         image.object().setActive(true);
-        SpiritUi::showSprite(image, R::Reference::MedalSprite, medals[i]->master().sprite);
+        UiUtil::showSprite(image, R::Reference::MedalSprite, medals[i]->master().sprite);
     }
 }
 
@@ -52,7 +53,7 @@ void PresentSelectionDialog::setup(EventCharacterType type) {
 
 void PresentSelectionDialog::refresh() {
     _likability->show(playData().getMagic(magicType()));
-    SpiritUi::showNumber(*_moneyText, playData().money());
+    UiUtil::showNumber(*_moneyText, playData().money());
 }
 
 std::vector<PresentCellDataPtr> PresentSelectionDialog::getCellDataList() const {
@@ -70,11 +71,7 @@ void PresentSelectionDialog::onClickDescriptionCell(Ref<PresentDescriptionCell> 
 
 void PresentSelectionDialog::onClickStatusButton() {
     if (!FrameExclusion::getSharedLock()) return;
-    openDialog([this] {
-        const auto dialog = SpiritUi::createChosenDialog<MagicStatusDialog>(*uiRoot(), R::Dialog::MagicStatusDialog);
-        dialog->setup(magicType());
-        return dialog;
-    });
+    UiUtil::openChosenDialog<MagicStatusDialog>(*this, *uiRoot(), R::Dialog::MagicStatusDialog, magicType());
 }
 
 void PresentSelectionDialog::fields(Fields& f) {
@@ -90,7 +87,7 @@ void PresentSelectionDialog::fields(Fields& f) {
 
 void PresentSelectionDialog::onStart() {
     AbstractDialog::onStart();
-    title()->setText(SpiritUi::informationText("dialog/presentSelection/Title"));
+    title()->setText(UiUtil::informationText("dialog/presentSelection/Title"));
     _likabilityBonus.setup(magicType());
 
     PresentSelectionScrollView& list = *_presentSelectionScrollView;
@@ -106,13 +103,9 @@ void PresentSelectionDialog::onOpened() {
 }
 
 void PresentSelectionDialog::offer(const PresentCellDataPtr& row, bool generate) {
-    openDialog([&] {
-        const auto dialog =
-            SpiritUi::createChosenDialog<PresentGivingDialog>(*uiRoot(), R::Dialog::PresentGivingDialog);
-        dialog->setup(*row->presentData, magicType(), generate);
-        dialog->actionOnFinishAddingLikability().add(this, [this, row] { onGiven(row); });
-        return dialog;
-    });
+    const auto dialog = UiUtil::openChosenDialog<PresentGivingDialog>(*this, *uiRoot(), R::Dialog::PresentGivingDialog,
+                                                                      *row->presentData, magicType(), generate);
+    if (dialog) dialog->actionOnFinishAddingLikability().add(this, [this, row] { onGiven(row); });
 }
 
 void PresentSelectionDialog::onGiven(const PresentCellDataPtr& row) {
