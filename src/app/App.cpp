@@ -10,7 +10,6 @@ namespace {
 
 struct AppState {
     uint64_t frameCount = 0;
-    App::Stats stats;
     std::vector<BackKeyAction> backKeyActions;
 };
 
@@ -31,10 +30,6 @@ bool isFound(std::string_view which, const std::string& path) {
 
 uint64_t App::frameCount() {
     return state().frameCount;
-}
-
-const App::Stats& App::stats() {
-    return state().stats;
 }
 
 RoutineHandle App::start(Routine routine, std::function<void()> callback) {
@@ -87,7 +82,8 @@ void App::onStart() {
 }
 
 void App::onUpdate() {
-    _fps.countFrame(state().stats);
+    _fps.countFrame(stats());
+    measureMemory();
     dispatchBackKey();
 }
 
@@ -97,6 +93,14 @@ Routine App::coCountFrames() {
         uint64_t& count = state().frameCount;
         count = std::max<uint64_t>(count + 1, 1);
     }
+}
+
+void App::measureMemory() {
+    constexpr double mebibyte = 1 << 20;
+    const MemoryUse use = platform().device().memoryUse();
+    stats().setManagedMemory(static_cast<double>(use.heap) / mebibyte);
+    stats().setEngineMemory(static_cast<double>(use.mapped) / mebibyte);
+    stats().setTotalMemory(stats().managedMemory() + stats().engineMemory());
 }
 
 void App::dispatchBackKey() {
@@ -115,8 +119,7 @@ void App::FPSCounter::countFrame(Stats& stats) {
     const double elapsed = engine().clock().time() - _lastTime;
     if (elapsed < fpsUpdateInterval) return;
 
-    stats.fps = static_cast<float>(_frameCount / elapsed);
-    if (stats.fpsMin == 0 || stats.fps < stats.fpsMin) stats.fpsMin = stats.fps;
+    stats.setFps(static_cast<float>(_frameCount / elapsed));
     restart();
 }
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/util/StringExtension.h"
 #include "app/util/TimeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -6,8 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
-
-#include <cctype>
 
 namespace vesper {
 
@@ -27,8 +26,7 @@ std::string timeStampedPath() {
 }
 
 std::string withExtension(const std::string& path) {
-    std::string lower = path;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = StringExtension::ToLowerInvariant(path);
     return lower.ends_with(screenshotExtension) ? path : path + std::string(screenshotExtension);
 }
 

@@ -1,6 +1,7 @@
 #include "assets/R.h"
 
 #include "app/util/EnumUtil.h"
+#include "app/util/StringExtension.h"
 #include "assets/ResourceGroup.h"
 #include "assets/ResourceTables.h"
 #include "assets/UnitedPath.h"
@@ -8,7 +9,6 @@
 #include "assets/locale/I18N.h"
 #include "engine/core/Log.h"
 
-#include <cctype>
 #include <set>
 #include <typeindex>
 
@@ -52,8 +52,8 @@ Groups::value_type listedGroup(const char* root, std::span<const Row> rows) {
     return {typeid(Row::key), std::move(group)};
 }
 
-const Group* findGroup(const std::type_info& keyType) {
-    static const Groups groups = {
+Groups& groups() {
+    static Groups all = {
         namedGroup<MasterData>(masterDataRoot),
         listedGroup(referenceRoot, referenceFiles),
         namedGroup<Prefab>(prefabRoot),
@@ -63,8 +63,12 @@ const Group* findGroup(const std::type_info& keyType) {
         namedGroup<BGM>(bgmRoot),
         listedGroup(seRoot, soundFiles),
     };
-    const auto found = groups.find(keyType);
-    return found != groups.end() ? &found->second : nullptr;
+    return all;
+}
+
+const Group* findGroup(const std::type_info& keyType) {
+    const auto found = groups().find(keyType);
+    return found != groups().end() ? &found->second : nullptr;
 }
 
 std::string spritePath(std::string_view folder, std::string_view name) {
@@ -90,13 +94,15 @@ std::string applyAssetBundleRoot(std::string_view name) {
 }
 
 std::string getVariant() {
-    std::string code = I18N::toLanguageCode(I18N::applicationLanguage());
-    for (char& c : code) c = static_cast<char>(std::tolower(c));
-    return code;
+    return StringExtension::ToLowerInvariant(I18N::toLanguageCode(I18N::applicationLanguage()));
 }
 
 std::string applyVariant(std::string_view name) {
     return std::string(name) + "." + getVariant();
+}
+
+void addGroup(const std::type_info& keyType, const Group& group) {
+    groups().insert_or_assign(keyType, group);
 }
 
 std::optional<std::string> getPath(const std::type_info& keyType, int key) {
@@ -125,8 +131,8 @@ std::string getEnemySpritePath(std::string_view path) {
     return enemySpriteRoot + std::string(path);
 }
 
-Address::Address(const std::type_info& keyType, int key) : _path(getPath(keyType, key)) {
-    if (!_path) logWarning("path is null: {0}.{1}", typeName(keyType), key);
+Address::Address(const std::type_info& keyType, int key, std::string_view keyName) : _path(getPath(keyType, key)) {
+    if (!_path) logWarning("path is null: {0}.{1}", typeName(keyType), keyName);
 }
 
 AssetPtr<> load(const Address& address, ResourceType type, bool caching, bool temporary) {

@@ -2,6 +2,7 @@
 
 #include "assets/ResourceKeys.h"
 #include "assets/loading/Resource.h"
+#include "engine/core/Enum.h"
 
 #include <optional>
 #include <span>
@@ -14,6 +15,8 @@ enum class MagicType;
 
 /// The registry of the game's fixed content: the address of each key, loading by key or address, and sound.
 namespace vesper::R {
+
+class Group;
 
 namespace Scene {
 constexpr const char* assetBundlePrefix = "scenes:";
@@ -38,9 +41,15 @@ std::string getVariant();
 /// "locale" as "locale.ja", say.
 std::string applyVariant(std::string_view name);
 
+void addGroup(const std::type_info& keyType, const Group& group);
 std::optional<std::string> getPath(const std::type_info& keyType, int key);
 std::string getDefaultRoot(const std::type_info& keyType, bool hasExtension);
 
+/// Gives the keys of an enum their addresses, in place of any they had.
+template <class Key>
+void addGroup(const Group& group) {
+    addGroup(typeid(Key), group);
+}
 template <class Key>
 std::optional<std::string> getPath(Key key) {
     return getPath(typeid(Key), static_cast<int>(key));
@@ -63,13 +72,13 @@ public:
     Address(const char* path) : _path(path) {}
     template <class Key>
         requires std::is_enum_v<Key>
-    Address(Key key) : Address(typeid(Key), static_cast<int>(key)) {}
+    Address(Key key) : Address(typeid(Key), static_cast<int>(key), enumName(key)) {}
 
     /// Absent for a key that has none, which has been logged.
     const std::optional<std::string>& path() const { return _path; }
 
 private:
-    Address(const std::type_info& keyType, int key);
+    Address(const std::type_info& keyType, int key, std::string_view keyName);
 
     std::optional<std::string> _path;
 };

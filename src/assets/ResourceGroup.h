@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +18,11 @@ public:
     /// `applyAssetBundleRootAuto` is off). A built-in file loses its extension. `path` may name a bundle of its own.
     /// Throws `std::invalid_argument` when the key is taken.
     void Add(int key, std::string_view path, bool applyAssetBundleRootAuto = true);
+    /// For a file that is named after its key.
+    template <class Key>
+    void Add(Key key) {
+        Add(static_cast<int>(key), enumName(key));
+    }
 
     std::optional<std::string> operator[](int key) const;
     std::string getDefaultRoot(bool hasExtension) const;

@@ -30,14 +30,12 @@ void validateFileName(std::string_view name) {
 }  // namespace
 
 void trimValue(std::string& text) {
-    text = StringExtension::TrimCustom(text);
+    text = StringExtension::Trim(text);
 }
 
 void trimLower(std::string& text) {
     trimValue(text);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    }
+    text = StringExtension::ToLowerInvariant(text);
 }
 
 void unlabelValue(std::string& text) {

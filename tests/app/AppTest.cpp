@@ -78,6 +78,34 @@ TEST_F(Application, DelayedActionsWaitForScaledTime) {
     EXPECT_EQ(trace, "now soon late");
 }
 
+TEST_F(Application, StatisticsKeepTheWorstReading) {
+    testPlatform.device().memory = {.heap = 3 << 20, .mapped = 1 << 20};
+    step(6, 0.25);
+    testPlatform.device().memory = {.heap = 1 << 20, .mapped = 2 << 20};
+    step(24, 0.125);
+
+    const App::Stats& stats = App::stats();
+    EXPECT_EQ(stats.fps(), 8);
+    EXPECT_LT(stats.fpsMin(), 6);
+    EXPECT_EQ(std::tuple(stats.managedMemory(), stats.engineMemory(), stats.totalMemory()), std::tuple(1, 2, 3));
+    EXPECT_EQ(std::tuple(stats.managedMemoryMax(), stats.engineMemoryMax(), stats.totalMemoryMax()),
+              std::tuple(3, 2, 4));
+}
+
+TEST_F(Application, OnlyTheFirstHundredErrorsAreCaptured) {
+    App::onLogMessage("a", "here", LogLevel::Error);
+    App::onLogMessage("ignored", "", LogLevel::Warning);
+    App::onLogMessage("b", "", LogLevel::Error);
+    EXPECT_EQ(App::logMessageCache(),
+              "<<< Index: 0 >>>\n[Type]\nError\n\n[Condition]\na\n\n[StackTrace]\nhere\n"
+              "<<< Index: 1 >>>\n[Type]\nError\n\n[Condition]\nb\n\n[StackTrace]\n");
+
+    for (int i = 0; i < 200; ++i) App::onLogMessage("more", "", LogLevel::Error);
+    EXPECT_EQ(App::logMessageCount(), 100U);
+    App::clearLogMessages();
+    EXPECT_TRUE(App::logMessages().empty() && App::logMessageCache().empty());
+}
+
 TEST_F(Application, OneActionPassesEachFrame) {
     FrameExclusion cell = FrameExclusion::sharedExclusion().getChild();
     FrameExclusion neighbour = cell.getChild();

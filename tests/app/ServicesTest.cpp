@@ -75,6 +75,20 @@ TEST_F(Phone, TheSameToastIsNotRepeatedForTwoSeconds) {
     EXPECT_EQ(toasts.size(), 4U);
 }
 
+TEST_F(Phone, JavaFailuresReachTheCallerExceptFromTheUiThread) {
+    EXPECT_EQ(AndroidUtil::currentContext()->call<std::string>("getPackageName"), AndroidUtil::packageName());
+    EXPECT_EQ(AndroidUtil::targetSdkVersion(), testPlatform.device().targetSdkLevel());
+    JavaRef given;
+    AndroidUtil::runOnUiThread([&](const JavaRef& context) { given = context; });
+    EXPECT_EQ(given, AndroidUtil::appContext());
+    EXPECT_THROW(AndroidUtil::cast(given, "android.app.Activity"), JavaError);
+
+    const auto fail = [](const JavaRef& activity) { activity->call("noSuchMethod"); };
+    EXPECT_THROW(AndroidUtil::processActivity(fail), JavaError);
+    AndroidUtil::processActivity(fail, true);
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
 TEST_F(Phone, AnalyticsRefusesNonsenseAndAddsTheLanguage) {
     testPlatform.device().systemLanguage = LanguageType::Japanese;
     AnalyticsUtil::PlayTime_Total(0);

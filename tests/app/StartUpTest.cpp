@@ -57,6 +57,7 @@ TEST_F(StartUp, ReachesTheTitleWithItsMusicOnceTheSplashIsOver) {
 
     testPlatform.device().splashFinished = true;
     ASSERT_TRUE(reachesTitle());
+    EXPECT_FALSE(testPlatform.device().vSync);
     EXPECT_GT(peakOf(listen(40'000)), 0);
     EXPECT_FALSE(testPlatform.preferences().hasKey("LastOSVersioin"));
 }

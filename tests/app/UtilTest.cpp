@@ -2,6 +2,7 @@
 #include "app/util/CurveUtil.h"
 #include "app/util/IntegerExtension.h"
 #include "app/util/MathUtil.h"
+#include "app/util/ObjectExtensions.h"
 #include "app/util/ParameterAutoRecoverer.h"
 #include "app/util/TimeUtil.h"
 #include "assets/locale/LocaleDictionary.h"
@@ -88,6 +89,31 @@ TEST(Texts, TrimSplitAndGroup) {
     EXPECT_EQ(StringExtension::Split("a::b\r\n", {":", "\r\n", "\r"}), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(IntegerExtension::toCommaSeparatedString(-123456), "-123,456");
     EXPECT_EQ(IntegerExtension::toCommaSeparatedString(1234567U), "1,234,567");
+}
+
+TEST_F(Util, AnInactiveObjectHasNoActiveComponentsBelowIt) {
+    const Ref<Object> parent = Object::create("Parent");
+    const auto own = parent->add<ParameterAutoRecoverer>();
+    const auto below = Object::create("Child", parent)->add<ParameterAutoRecoverer>();
+    using ComponentExtension::getComponentsInChildrenWithoutSelf;
+    EXPECT_EQ(getComponentsInChildrenWithoutSelf<ParameterAutoRecoverer>(*own), std::vector{below});
+    parent->setActive(false);
+    below->object().setActive(false);
+    EXPECT_TRUE(getComponentsInChildrenWithoutSelf<ParameterAutoRecoverer>(*own).empty());
+}
+
+TEST(Collections, RunsAreSortedWhereTheyLie) {
+    using namespace LinkedListExtension;
+    std::list list{9, 5, 1, 4, 2, 0};
+    const auto second = insertSort(list, std::next(list.begin()), 2);
+    EXPECT_EQ(*insertSort(list, second, 2, getComparison<int>(nullptr)), 0);
+    EXPECT_EQ(list, (std::list{9, 1, 5, 2, 4, 0}));
+    EXPECT_EQ(*merge(list, std::next(list.begin()), 2, std::next(list.begin(), 3), 2), 0);
+    EXPECT_EQ(list, (std::list{9, 1, 2, 4, 5, 0}));
+
+    EXPECT_TRUE(toEmptyList(list).empty());
+    Sort(list);
+    EXPECT_EQ(list, (std::list{0, 1, 2, 4, 5, 9}));
 }
 
 TEST(Collections, SortsAreStable) {

@@ -8,6 +8,7 @@
 #include "assets/references/SpriteReferenceTable.h"
 #include "assets/references/TypedSpriteReferences.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "support/DamagedInstall.h"
 #include "support/EngineTest.h"
@@ -21,7 +22,7 @@ using AssetBundles::AssetBundleManager;
 
 class Loading : public EngineTest {
 protected:
-    Loading() : EngineTest(registerGameTypes) {}
+    explicit Loading(std::string_view assets = "assets") : EngineTest(registerGameTypes, assets) {}
 
     ResourceManager& ready() {
         const Ref<ResourceManager> manager = ResourceManager::instance();
@@ -75,6 +76,29 @@ TEST_F(Loading, TemporaryAssetsAreFreedWithTheirLastUser) {
     R::unloadTemporaryResources();
     EXPECT_TRUE(temporary.expired());
     EXPECT_FALSE(kept.expired());
+}
+
+TEST_F(Loading, ASpriteIsWarmedUpWhenItEntersTheCache) {
+    std::vector<AssetPtr<Texture>> uploaded;
+    engine().get<Renderer>().setOutput(nullptr, [&](const AssetPtr<Texture>& texture) { uploaded.push_back(texture); });
+    R::load<Sprite>("commons:Digit_1", false);
+    R::load<Sprite>("commons:Digit_2");
+    const AssetPtr<Sprite> again = R::load<Sprite>("commons:Digit_2");
+    EXPECT_EQ(uploaded, std::vector{again->texture});
+}
+
+struct LoadingForDevelopers : Loading {
+    LoadingForDevelopers() : Loading("test-assets") {}
+};
+
+TEST_F(LoadingForDevelopers, TheServerIsNamedByABuiltInTextThatPlayersDoNotGet) {
+    AssetBundleManager::SetDevelopmentAssetBundleServer();
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "file:///srv/bundles/Android/");
+
+    testPlatform.settings().assetsFolder = builtPath("assets");
+    restartEngine();
+    AssetBundleManager::SetDevelopmentAssetBundleServer();
+    EXPECT_EQ(takeErrors(), std::vector<std::string>{"Development Server URL could not be found."});
 }
 
 TEST_F(Loading, ClearingAndResettingLeaveNoLoadWaiting) {

@@ -1,8 +1,9 @@
 #include "GameTypes.h"
+#include "assets/locale/I18N.h"
 #include "data/runtime/DataManager.h"
 #include "news/InfoManager.h"
 #include "news/NewsDocuments.h"
-#include "support/EngineTest.h"
+#include "support/DataTest.h"
 #include "support/LoopbackServer.h"
 
 namespace vesper {
@@ -103,6 +104,28 @@ TEST_F(InfoManagerTest, ADetailMayHaveAnotherVersionButNotAnotherId) {
     run();
     EXPECT_EQ(run(), (Paths{"/list.json", detailPath}));
     EXPECT_EQ(shown(), "a #?:v7");
+}
+
+using ReadMarks = DataTest;
+
+TEST_F(ReadMarks, ThoseOfItemsThatLeftTheListGoAndOthersAreSavedAtOnce) {
+    InfoSet cached{InfoStore::stageList("[" + newsItem("a") + "," + newsItem("b") + "]").value()};
+    for (const auto& summary : cached.summaryList)
+        cached.setDetail(InfoStore::stageDetail(summary, newsItem(summary.id)));
+    ASSERT_TRUE(InfoStore::swap({}, cached));
+    StringHashSet& marks = loadTables().playData().readInformations();
+    marks.add("brambleon/a");
+    marks.add("brambleon/gone");
+
+    const std::vector<InfomationDataPtr> pages = InfoManager::instance()->informations();
+    EXPECT_FALSE(marks.contains("brambleon/gone"));
+    EXPECT_FALSE(InfoManager::isUnread(*pages.at(0)));
+    EXPECT_TRUE(InfoManager::isUnread(*pages.at(1)));
+    InfoManager::markAsRead(*pages.at(1));
+    EXPECT_TRUE(restartGame().playData().readInformations().contains("brambleon/b"));
+
+    I18N::setApplicationLanguage(LanguageType::ChineseSimplified);
+    EXPECT_TRUE(InfoManager::instance()->informations().empty());
 }
 
 }  // namespace

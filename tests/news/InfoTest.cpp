@@ -36,6 +36,7 @@ TEST_F(InfoStoreTest, ASummaryIsWantedIgnoredOrDropped) {
     const std::pair<std::string, Fate> cases[] = {
         {R"("title":[{"lang":" EN ","text":"x"}])", Wanted},
         {R"("project":" Vesperlock1111")", Wanted},
+        {R"("project":"\u00a0brambleon\u2003")", Wanted},
         {R"("date":"2018/1/2 10:30")", Wanted},
         {R"("targets":["App"])", Ignored},
         {R"("targets":["web"])", Ignored},
@@ -71,6 +72,9 @@ TEST_F(InfoStoreTest, AListIsOneArraySortedStablyByDate) {
 TEST(Validater, TagsGoAndKeysAreChecked) {
     using namespace Qv::Util::Validater;
     EXPECT_EQ(removeTag("<b>bold</b> 1 < 2 <i> 3 >\n4 <\n> 5"), "bold 1  3 >\n4 <\n> 5");
+    std::string labelled = "label: ÉtÉ";
+    unlabelValue(labelled);
+    EXPECT_EQ(labelled, "été");
     EXPECT_NO_THROW(validateKey("a_1. b"));
     for (const char* key : {"A", ".a", "a.", "é"}) EXPECT_THROW(validateKey(key), std::invalid_argument) << key;
 }

@@ -61,6 +61,9 @@ void copyPackedFiles(Bake& bake) {
     for (const fs::path& file : bake.files("news", ".json")) {
         writeFile(bake.options().outDir / bake.relative(file), readFile(file));
     }
+    for (const fs::path& file : bake.files("resources", ".txt")) {
+        bake.add(Bake::builtIn, TextAsset::kind, file.stem().string(), readFile(file));
+    }
 }
 
 void writeBundles(Bake& bake) {

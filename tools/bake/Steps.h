@@ -19,6 +19,7 @@ void bakeSounds(Bake& bake);
 void bakeAnimators(Bake& bake);
 void bakeTemplates(Bake& bake);
 void bakeDataAssets(Bake& bake);
+/// The news that ships with the game, and `resources/*.txt` as built-in texts.
 void copyPackedFiles(Bake& bake);
 /// Writes the bundles that changed, and their manifest.
 void writeBundles(Bake& bake);

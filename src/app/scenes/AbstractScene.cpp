@@ -11,8 +11,7 @@
 namespace vesper {
 
 bool AbstractScene::isInSceneTransition() const {
-    const Ref<GameSceneManager> switcher = manager();
-    return switcher && switcher->isInSceneTransition();
+    return processManager(&GameSceneManager::isInSceneTransition, false);
 }
 
 bool AbstractScene::interactable() const {
@@ -25,12 +24,16 @@ void AbstractScene::setInteractable(bool interactable) {
 
 bool AbstractScene::checkInteractable() {
     if (!_isInitialized || isInSceneTransition() || !interactable()) return false;
-    const Ref<GameSceneManager> switcher = manager();
-    return !switcher || switcher->interactable();
+    return processManager(&GameSceneManager::interactable, true);
 }
 
 Ref<GameSceneManager> AbstractScene::manager() const {
     return isReadyForApp() ? GameSceneManager::instance() : GameSceneManager::rawInstance();
+}
+
+void AbstractScene::processManager(const std::function<void(GameSceneManager&)>& action) const {
+    const Ref<GameSceneManager> switcher = manager();
+    if (switcher && action) action(*switcher);
 }
 
 void AbstractScene::buildUI() {
@@ -71,7 +74,7 @@ Routine AbstractScene::coInitialize() {
     co_yield initialize();
     _isInitialized = true;
     onInitialized();
-    if (const Ref<GameSceneManager> switcher = manager()) switcher->notifyInitializedScene();
+    processManager(&GameSceneManager::notifyInitializedScene);
 }
 
 }  // namespace vesper

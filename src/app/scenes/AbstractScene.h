@@ -21,6 +21,7 @@ class AbstractScene : public AbstractBehaviour, public IUIBuilder {
 public:
     Ref<Camera> mainCamera() const { return _mainCamera; }
     void setMainCamera(Ref<Camera> camera) { _mainCamera = std::move(camera); }
+    /// It also finds what the pointer hits.
     Ref<Canvas> canvas() const { return _canvas; }
     Ref<AbstractUIRoot> uiRoot() const { return _uiRoot; }
     void setUiRoot(Ref<AbstractUIRoot> root) { _uiRoot = std::move(root); }
@@ -42,6 +43,13 @@ public:
     virtual bool isReadyForApp() const { return true; }
     /// May be null before `isReadyForApp`.
     Ref<GameSceneManager> manager() const;
+    /// These call the function only when there is a manager.
+    void processManager(const std::function<void(GameSceneManager&)>& action) const;
+    template <class T>
+    T processManager(const std::type_identity_t<std::function<T(GameSceneManager&)>>& func, T defaultValue) const {
+        if (func) processManager([&](GameSceneManager& switcher) { defaultValue = func(switcher); });
+        return defaultValue;
+    }
 
     void buildUI() override;
     void demolishUI() override;

@@ -1,10 +1,13 @@
 #include "app/scenes/GameSceneManager.h"
 
+#include "app/Definitions.h"
 #include "app/scenes/AbstractScene.h"
 #include "assets/R.h"
 #include "assets/UnitedPath.h"
 #include "assets/loading/AssetBundleManager.h"
 #include "assets/loading/ResourceManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "ui/effects/Overlay.h"
 
 namespace vesper {
@@ -103,6 +106,7 @@ void GameSceneManager::loadLevelAsync(const std::string& name) {
 
 void GameSceneManager::onWake() {
     SingletonComponent::onWake();
+    if (Definitions::forceDisableVSync) platform().device().setVSync(false);
     _overlay = R::instantiate<Overlay>(R::Prefab::GrayOverlay, &object());
     _transitionOverlay = R::instantiate<Overlay>(R::Prefab::Overlay, &object());
     if (!_overlay || !_transitionOverlay) ResourceManager::failAsDamaged("the overlays");

@@ -23,13 +23,14 @@ void AdsManager::Initialize() {
 }
 
 bool AdsManager::ShowRewardedAd(float delay) {
+    // Round the networks and back to the first, which gets a second chance.
     const ServiceType first = GetNextPreferedType(ServiceType::Invalid);
     ServiceType type = first;
     do {
         if (ShowRewardedAd(type, delay)) return true;
         type = GetNextPreferedType(type);
     } while (type != first);
-    return false;
+    return ShowRewardedAd(first, delay);
 }
 
 bool AdsManager::ShowRewardedAd(ServiceType type, float delay) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <ranges>
@@ -75,6 +76,13 @@ std::vector<std::ranges::range_value_t<Array>> findAll(const Array& array, auto 
 /// A comparison is three-way: its result is below, at or above zero.
 namespace ListExtension {
 
+/// The element type's own order in place of an empty comparison.
+template <class T>
+std::function<int(const T&, const T&)> getComparison(std::function<int(const T&, const T&)> comparison) {
+    if (comparison) return comparison;
+    return [](const T& a, const T& b) { return (b < a) - (a < b); };
+}
+
 template <class Comparison = std::compare_three_way>
 auto toLess(Comparison comparison = {}) {
     return [comparison](const auto& a, const auto& b) {
@@ -88,16 +96,17 @@ void stableSort(auto& list, Comparison comparison = {}) {
     std::stable_sort(list.begin(), list.end(), toLess(comparison));
 }
 
-/// Leaves `list` empty and hands back what it held, for whoever still has to walk it.
+/// A list to store in place of `list`, which keeps what it holds.
 template <class List>
-List toEmptyList(List& list) {
-    return std::exchange(list, {});
+[[nodiscard]] List toEmptyList(const List& /*list*/) {
+    return {};
 }
 
 }  // namespace ListExtension
 
 namespace LinkedListExtension {
 
+using ListExtension::getComparison;
 using ListExtension::toEmptyList;
 
 void Enqueue(auto& list, auto value) {
@@ -132,6 +141,36 @@ template <class T, class Comparison = std::compare_three_way>
 std::list<T> toSortedLinkedList(std::list<T> list, Comparison comparison = {}) {
     mergeSort(list, comparison);
     return list;
+}
+
+/// Gives the list new nodes, so no iterator stays valid.
+template <class T, class Comparison = std::compare_three_way>
+void arraySort(std::list<T>& list, Comparison comparison = {}) {
+    list = toSortedLinkedList(list, comparison);
+}
+
+template <class T, class Comparison = std::compare_three_way>
+void Sort(std::list<T>& list, Comparison comparison = {}) {
+    arraySort(list, comparison);
+}
+
+/// Sorts `length` nodes from `begin`, stably, and gives the node after them.
+template <class List, class Comparison = std::compare_three_way>
+auto insertSort(List& list, typename List::iterator begin, int length, Comparison comparison = {}) {
+    const auto end = std::next(begin, length);
+    List block;
+    block.splice(block.end(), list, begin, end);
+    mergeSort(block, comparison);
+    list.splice(end, block);
+    return end;
+}
+
+/// Merges two adjacent sorted runs, stably, and gives the node after them; `begin2` when either is empty.
+template <class List, class Comparison = std::compare_three_way>
+auto merge(List& list, typename List::iterator begin1, int length1, typename List::iterator begin2, int length2,
+           Comparison comparison = {}) {
+    if (length1 < 1 || length2 < 1) return begin2;
+    return insertSort(list, begin1, length1 + length2, comparison);
 }
 
 }  // namespace LinkedListExtension

@@ -1,24 +1,12 @@
 #include "app/util/CustomExpression.h"
 #include "app/util/DebugUtil.h"
+#include "app/util/StringExtension.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace vesper::CustomExpression {
 namespace {
-
-constexpr std::string_view whiteSpace[] = {
-    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
-    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
-};
-
-size_t leadingSpaceBytes(std::string_view text) {
-    for (std::string_view space : whiteSpace) {
-        if (text.starts_with(space)) return space.size();
-    }
-    return 0;
-}
 
 /// The number or variable that `text` starts with.
 std::string_view leadingOperand(std::string_view text) {
@@ -54,7 +42,7 @@ std::vector<Token> tokenize(std::string_view text) {
             tokens.emplace_back(*op);
         } else if (const auto symbol = parseSymbol(c)) {
             tokens.emplace_back(*symbol);
-        } else if (const size_t space = leadingSpaceBytes(text)) {
+        } else if (const size_t space = StringExtension::leadingSpaceBytes(text)) {
             length = space;
         } else {
             DebugUtil::error(isValidIdentifier(c) ? "Identifier must start with '$'."

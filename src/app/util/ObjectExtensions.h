@@ -20,7 +20,7 @@ namespace ComponentExtension {
 template <class T>
 std::vector<Ref<T>> getComponentsInChildrenWithoutSelf(const Component& component, bool includeInactive = false) {
     std::vector<Ref<T>> found = component.object().getAllInChildren<T>(includeInactive);
-    found.erase(found.begin(), found.begin() + std::ssize(component.object().getAll<T>()));
+    std::erase_if(found, [&](const Ref<T>& other) { return &other->object() == &component.object(); });
     return found;
 }
 

@@ -1,12 +1,20 @@
 #include "app/util/StringExtension.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
+#include <locale>
 #include <span>
 
 namespace vesper::StringExtension {
 namespace {
 
 constexpr std::string_view blanks[] = {" ", "\u3000", "\n", "\r", "\t"};
+constexpr std::string_view whiteSpace[] = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
 constexpr std::string_view byteOrderMarks[] = {"\xEF\xBB\xBF", "\xEF\xBF\xBE"};
 
 /// The length of the first of `candidates` that `text` starts with, or 0.
@@ -68,6 +76,23 @@ std::string TrimStartCustom(std::string_view text) {
 std::string TrimEndCustom(std::string_view text) {
     while (const size_t length = matchEnd(text, blanks)) text.remove_suffix(length);
     return std::string(text);
+}
+
+std::string Trim(std::string_view text) {
+    while (const size_t length = matchStart(text, whiteSpace)) text.remove_prefix(length);
+    while (const size_t length = matchEnd(text, whiteSpace)) text.remove_suffix(length);
+    return std::string(text);
+}
+
+size_t leadingSpaceBytes(std::string_view text) {
+    return matchStart(text, whiteSpace);
+}
+
+std::string ToLowerInvariant(std::string_view text) {
+    static const std::locale unicode("C.UTF-8");
+    std::u32string characters = decodeUtf8(text);
+    for (char32_t& c : characters) c = static_cast<char32_t>(std::tolower(static_cast<wchar_t>(c), unicode));
+    return encodeUtf8(characters);
 }
 
 std::string TrimBom(std::string_view text) {

@@ -44,6 +44,13 @@ std::string TrimCustom(std::string_view text);
 std::string TrimStartCustom(std::string_view text);
 std::string TrimEndCustom(std::string_view text);
 
+/// Removes every kind of Unicode white space from both ends.
+std::string Trim(std::string_view text);
+/// The length of the white-space character that the text starts with, or 0.
+size_t leadingSpaceBytes(std::string_view text);
+/// By Unicode's rules, whatever the user's language.
+std::string ToLowerInvariant(std::string_view text);
+
 /// Removes one leading byte-order mark.
 std::string TrimBom(std::string_view text);
 

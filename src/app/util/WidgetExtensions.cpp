@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/pointer/PointerEvent.h"
 
 namespace vesper {
 
@@ -39,6 +41,18 @@ bool RectTransformExtension::setUIPointFromWorldPoint(Object& widget, Vec2 world
 
     widget.transform().setPosition(canvas->screenToWorldPoint(camera->worldToScreenPoint(worldPoint)));
     return true;
+}
+
+float GraphicExtension::getAlpha(const Graphic& graphic) {
+    return graphic.alpha();
+}
+
+void GraphicExtension::setAlpha(Graphic& graphic, float alpha) {
+    graphic.setAlpha(alpha);
+}
+
+PointerEvent PointerEventDataExtension::copy(const PointerEvent& event) {
+    return event;
 }
 
 float CameraExtension::calcOrthographicWidthHalf(const Camera& camera) {

@@ -8,7 +8,9 @@ namespace vesper {
 
 class Camera;
 class Canvas;
+class Graphic;
 class Object;
+struct PointerEvent;
 
 namespace RectTransformExtension {
 
@@ -20,6 +22,20 @@ Ref<Canvas> getRootCanvas(const Object& widget);
 bool setUIPointFromWorldPoint(Object& widget, Vec2 worldPoint);
 
 }  // namespace RectTransformExtension
+
+namespace GraphicExtension {
+
+float getAlpha(const Graphic& graphic);
+void setAlpha(Graphic& graphic, float alpha);
+
+}  // namespace GraphicExtension
+
+namespace PointerEventDataExtension {
+
+/// For a handler that passes the event on later.
+PointerEvent copy(const PointerEvent& event);
+
+}  // namespace PointerEventDataExtension
 
 namespace CameraExtension {
 

@@ -167,7 +167,7 @@ void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath
 
 std::optional<std::string> AssetBundleManager::GetDevelopmentAssetBundleServer() {
     const auto file = engine().get<Storage>().builtIn().load<TextAsset>("AssetBundleServerURL");
-    const std::string url = file ? StringExtension::TrimCustom(file->text) : "";
+    const std::string url = file ? StringExtension::Trim(file->text) : "";
     return url.empty() ? std::nullopt : std::optional(url);
 }
 
@@ -266,6 +266,10 @@ std::string AssetBundleManager::RemapVariantName(const std::string& assetBundleN
     logWarning("Ambigious asset bundle variant chosen because there was no matching active variant: {}",
                candidates.front());
     return candidates.front();
+}
+
+void AssetBundleManager::Log(LogType logType, std::string_view text) {
+    if (logType == LogType::Error) logError("[AssetBundleManager] {}", text);
 }
 
 void AssetBundleManager::onUpdate() {

@@ -19,6 +19,8 @@ struct LoadedAssetBundle {
 /// loads assets and scenes from them. `Initialize` makes the component that advances the asynchronous work.
 class AssetBundleManager final : public Component {
 public:
+    enum class LogType { Info, Warning, Error };
+
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestAssetBundleName,
                                                                         bool isAsync);
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize();
@@ -26,7 +28,9 @@ public:
     static void Destroy();
 
     static void SetSourceAssetBundleDirectory(const std::string& relativePath);
+    /// Storage opens bundles only from files, so this is a "file://" address.
     static void SetSourceAssetBundleURL(const std::string& absolutePath);
+    /// The address in the built-in text "AssetBundleServerURL", which only a developer's content has.
     static std::optional<std::string> GetDevelopmentAssetBundleServer();
     static void SetDevelopmentAssetBundleServer();
     static const std::string& BaseDownloadingURL();
@@ -59,6 +63,9 @@ public:
     static const LoadedAssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error);
     /// "locale" as "locale.ja", say. A bundle without variants keeps its name.
     static std::string RemapVariantName(const std::string& assetBundleName);
+
+    /// Only errors are written.
+    static void Log(LogType logType, std::string_view text);
 
 private:
     void onUpdate() override;

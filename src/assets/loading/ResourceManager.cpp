@@ -7,6 +7,8 @@
 #include "assets/loading/AssetBundleManager.h"
 #include "assets/loading/ResourceLoader.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Storage.h"
 
 namespace vesper {
@@ -113,6 +115,8 @@ void ResourceManager::setVariants(std::vector<std::string> variants) {
 void ResourceManager::prepare(const AssetPtr<>& asset) {
     if (const auto* original = dynamic_cast<const Template*>(asset.get())) {
         original->instantiate(_root)->destroyImmediately();
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(asset.get())) {
+        engine().get<Renderer>().prepare(sprite->texture);
     }
 }
 
@@ -160,9 +164,7 @@ AssetPtr<> ResourceManager::onLoaded(const std::string& path, ResourceType type,
 }
 
 void ResourceManager::onAsyncRequestDone() {
-    if (_requestQueue.empty()) return;
-    const DeferredRequest next = LinkedListExtension::Dequeue(_requestQueue);
-    offerToLoader(next);
+    if (!_requestQueue.empty() && offerToLoader(_requestQueue.front())) _requestQueue.pop_front();
 }
 
 }  // namespace vesper

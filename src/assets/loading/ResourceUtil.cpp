@@ -2,6 +2,8 @@
 
 #include "app/util/EnumUtil.h"
 #include "engine/audio/AudioClip.h"
+#include "ui/dialogs/AbstractDialog.h"
+#include "ui/effects/CutIn.h"
 
 namespace vesper::ResourceUtil {
 namespace {
@@ -30,8 +32,8 @@ Routine loadCommon(bool isAsync) {
     Requests requests;
     request<AudioClip>(requests, EnumUtil<R::SE>::getValues(), isAsync);
     request<DataAsset>(requests, EnumUtil<R::Reference>::getValues(), isAsync);
-    request<Template>(requests, EnumUtil<R::Dialog>::getValues(), isAsync);
-    request<Template>(requests, EnumUtil<R::CutIn>::getValues(), isAsync);
+    request<AbstractDialog>(requests, EnumUtil<R::Dialog>::getValues(), isAsync);
+    request<AbstractCutIn>(requests, EnumUtil<R::CutIn>::getValues(), isAsync);
     return requests.coWaitForDone();
 }
 

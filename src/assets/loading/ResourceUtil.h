@@ -13,6 +13,16 @@ Routine loadMinimum(bool isAsync);
 /// Every sound effect, reference table, dialog and cut-in.
 Routine loadCommon(bool isAsync);
 
+// All content ships with the application, so there is nothing to set up and nothing that has yet to be fetched.
+
+inline void initialize() {}
+constexpr bool exists(std::string_view /*path*/) {
+    return true;
+}
+constexpr bool exists(std::string_view /*assetBundleName*/, std::string_view /*assetName*/) {
+    return true;
+}
+
 /// Loads with caching. Gives a handle only when there is something to wait for.
 template <class T>
 ResourceResult loadSwitcher(const R::Address& address, bool isAsync) {

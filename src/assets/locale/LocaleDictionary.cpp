@@ -30,6 +30,11 @@ void LocaleDictionary::Add(Entry entry) {
     }
 }
 
+bool LocaleDictionary::Remove(const Entry& entry) {
+    const auto found = _defaultDictionary.find(entry.name);
+    return found != _defaultDictionary.end() && found->second == entry.value && Remove(entry.name);
+}
+
 std::optional<std::string> LocaleDictionary::TryGetValue(std::string_view name) const {
     if (std::optional<std::string> text = resolve(name)) return text;
     const auto found = _defaultDictionary.find(name);

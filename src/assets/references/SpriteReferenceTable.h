@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
         return ContainsKey(key);
     }
     bool ContainsKey(std::string_view key) const { return _table.contains(key); }
+    /// Throws `std::out_of_range` for a missing name.
+    const AssetPtr<T>& at(const std::string& key) const { return _table.at(key); }
+    void set(const std::string& key, AssetPtr<T> value) { _table[key] = std::move(value); }
 
     /// Throws `std::invalid_argument` when the name is taken.
     void Add(const std::string& key, AssetPtr<T> value) {
@@ -44,6 +48,8 @@ public:
     }
     bool Remove(const std::string& key) { return _table.erase(key) > 0; }
     void Clear() { _table.clear(); }
+    auto Keys() const { return std::views::keys(_table); }
+    auto Values() const { return std::views::values(_table); }
     size_t Count() const { return _table.size(); }
 
     Table& table() { return _table; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Java.h"
 #include "engine/platform/LanguageType.h"
 
 #include <string>
@@ -11,6 +12,14 @@ struct ScreenSize {
     int height = 1334;
 
     bool operator==(const ScreenSize&) const = default;
+};
+
+/// The bytes that the process holds in main memory.
+struct MemoryUse {
+    /// What it has allocated.
+    std::size_t heap = 0;
+    /// Its code and libraries, and the files that it has mapped.
+    std::size_t mapped = 0;
 };
 
 /// The downloader of a package's expansion files.
@@ -37,13 +46,20 @@ public:
     int targetSdkLevel() const { return 28; }
     virtual int sdkLevel() const { return targetSdkLevel(); }
 
+    /// Throws `JavaError` when there is none.
+    virtual JavaRef findJavaClass(const std::string& name) { return findStandInJavaClass(*this, name); }
+
     virtual LanguageType language() const = 0;
+    /// Cheap enough to ask every frame.
+    virtual MemoryUse memoryUse() const = 0;
     virtual bool isNetworkReachable() const = 0;
 
     /// The pixels that the game draws on. It may change between frames.
     virtual ScreenSize screenSize() const = 0;
     /// A wish: a window keeps the size that its user gave it.
     virtual void setResolution(ScreenSize size, bool fullScreen, int refreshRate) = 0;
+    /// Whether showing a frame waits for the display.
+    virtual void setVSync(bool enabled) = 0;
     virtual bool isSplashFinished() const = 0;
 
     virtual void showToast(const std::string& text, bool isLong) = 0;

@@ -7,9 +7,31 @@
 #include "engine/storage/Bundle.h"
 
 namespace vesper {
+namespace {
+
+/// Textures are read when the output first needs them, so that is where a damaged one is found.
+void readingTextures(const auto& work) {
+    try {
+        work();
+    } catch (const StorageError& error) {
+        engine().fail(error.what());
+    }
+}
+
+}  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
+
+void Renderer::setOutput(std::function<void(const DrawList&)> output,
+                         std::function<void(const AssetPtr<Texture>&)> upload) {
+    _output = std::move(output);
+    _upload = std::move(upload);
+}
+
+void Renderer::prepare(const AssetPtr<Texture>& texture) {
+    if (_upload && texture) readingTextures([&] { _upload(texture); });
+}
 
 const std::vector<Drawable*>& Renderer::sortedDrawables() {
     const auto isBehind = [](const Drawable* a, const Drawable* b) { return b->isInFrontOf(*a); };
@@ -43,13 +65,7 @@ AssetPtr<Texture> Renderer::capture(const Rect& area) {
 }
 
 void Renderer::draw() {
-    if (!_output) return;
-    try {
-        _output(compose());
-    } catch (const StorageError& error) {
-        // Textures are read when they are first drawn, so this is where a damaged one is found.
-        engine().fail(error.what());
-    }
+    if (_output) readingTextures([this] { _output(compose()); });
 }
 
 }  // namespace vesper

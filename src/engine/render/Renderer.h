@@ -22,7 +22,11 @@ public:
     ~Renderer() override;
 
     /// `output` is handed every frame's list. Without one, nothing is composed until a capture asks.
-    void setOutput(std::function<void(const DrawList&)> output) { _output = std::move(output); }
+    /// `upload` is handed the textures given to `prepare`.
+    void setOutput(std::function<void(const DrawList&)> output,
+                   std::function<void(const AssetPtr<Texture>&)> upload = nullptr);
+    /// Has the output decode a texture now, rather than in the frame that first shows it.
+    void prepare(const AssetPtr<Texture>& texture);
 
     /// The active drawables, back to front.
     const std::vector<Drawable*>& sortedDrawables();
@@ -45,6 +49,7 @@ private:
     std::vector<Camera*> _cameras;
     DrawList _list;
     std::function<void(const DrawList&)> _output;
+    std::function<void(const AssetPtr<Texture>&)> _upload;
     std::unique_ptr<OffscreenTarget> _offscreen;
 };
 

@@ -86,8 +86,7 @@ void SdlBackend::reset() {
 bool SdlBackend::draw(const DrawList& list, int left, int top) {
     const bool changed = !_valid || list != _drawn || hasEditedTexture(list);
     if (changed) _drawn = list;
-    // Before any look-up, as a new texture may lie at the address of one that is gone.
-    std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+    forgetDeadTextures();
     if (!changed) return false;
 
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -106,6 +105,16 @@ bool SdlBackend::draw(const DrawList& list, int left, int top) {
     return true;
 }
 
+void SdlBackend::prepare(const AssetPtr<Texture>& texture) {
+    forgetDeadTextures();
+    if (!_uploads.contains(texture.get())) textureFor(texture, 0);
+}
+
+// Before any look-up, as a new texture may lie at the address of one that is gone.
+void SdlBackend::forgetDeadTextures() {
+    std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+}
+
 bool SdlBackend::hasEditedTexture(const DrawList& list) const {
     return std::ranges::any_of(list.batches(), [this](const DrawList::Batch& batch) {
         const auto found = _uploads.find(batch.texture.get());
@@ -117,28 +126,28 @@ void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
     static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
     const SDL_Rect clip = toPixels(batch.clip, list.screenSize().y);
     if (SDL_RectEmpty(&clip)) return;
-    SDL_Texture* texture = batch.texture ? textureFor(batch) : nullptr;
+    SDL_Texture* texture = batch.texture ? textureFor(batch.texture, batch.reduction) : nullptr;
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.points()[batch.firstPoint]),
                        batch.pointCount, &list.indices()[batch.firstIndex], batch.indexCount);
 }
 
-SDL_Texture* SdlBackend::textureFor(const DrawList::Batch& batch) {
-    const Texture& source = *batch.texture;
+SDL_Texture* SdlBackend::textureFor(const AssetPtr<Texture>& texture, int reduction) {
+    const Texture& source = *texture;
     std::unique_ptr<Upload>& upload = _uploads[&source];
-    if (!upload) upload = std::make_unique<Upload>(Upload{.source = batch.texture});
+    if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture});
 
     const bool isEdited = upload->revision != source.revision();
-    if (std::ssize(upload->levels) <= batch.reduction || (isEdited && upload->levels.size() > 1)) {
+    if (std::ssize(upload->levels) <= reduction || (isEdited && upload->levels.size() > 1)) {
         // Decoding is the slow part, so a stored texture gets all its levels from one.
-        const int reductions = source.isStored() ? DrawList::maxReduction : batch.reduction;
+        const int reductions = source.isStored() ? DrawList::maxReduction : reduction;
         upload->levels = makeLevels(_renderer, *source.pixels(), reductions);
     } else if (isEdited) {
         const Texture::Rows rows = source.rowsEditedSince(upload->revision);
         copyRows(upload->levels.front().get(), premultiplied(*source.pixels(), rows), rows.begin);
     }
     upload->revision = source.revision();
-    return upload->levels[batch.reduction].get();
+    return upload->levels[reduction].get();
 }
 
 }  // namespace vesper

@@ -22,6 +22,8 @@ public:
     /// Clears the target to black and draws the list with its top-left corner on that pixel. Does nothing and
     /// gives false when that is what it drew last.
     bool draw(const DrawList& list, int left = 0, int top = 0);
+    /// Makes its copy of a texture ahead of the first list that shows it.
+    void prepare(const AssetPtr<Texture>& texture);
     /// Has the next list drawn even if it is unchanged: the window was exposed or resized, or drawn over.
     void invalidate() { _valid = false; }
     /// Forgets every texture, after the device has lost them.
@@ -35,7 +37,8 @@ private:
     struct Upload;
 
     bool hasEditedTexture(const DrawList& list) const;
-    SDL_Texture* textureFor(const DrawList::Batch& batch);
+    void forgetDeadTextures();
+    SDL_Texture* textureFor(const AssetPtr<Texture>& texture, int reduction);
     void drawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     SDL_Renderer* _renderer;

@@ -32,6 +32,14 @@ TEST(Device, ALinkThatLooksLikeAnOptionIsNotHandedToTheOpener) {
     EXPECT_TRUE(device.toast().ends_with("--manual"));
 }
 
+TEST(Device, MemoryUseFollowsAllocations) {
+    const DesktopDevice device("assets");
+    const MemoryUse before = device.memoryUse();
+    const std::string block(64 << 20, 'x');
+    EXPECT_GT(device.memoryUse().heap, before.heap + block.size() / 2);
+    EXPECT_GT(before.mapped, 0U);
+}
+
 TEST(Device, ASkippedVideoReportsOnceAndEarnsNothing) {
     PlaceholderVideo video;
     std::vector<AdResult> results;

@@ -162,6 +162,12 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     list.begin({16, 16}, Color::black());
     EXPECT_TRUE(backend.draw(list));
     EXPECT_EQ(backend.textureCount(), 0u);
+
+    int reads = 0;
+    const auto stored = std::make_shared<Texture>([&] { return ++reads, Pixels(4, 4, red).encodePng(); });
+    backend.prepare(stored);
+    backend.prepare(stored);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST(Textures, EncodeAndDecodeOnlyWhenAsked) {

@@ -4,11 +4,14 @@
 #include "engine/platform/desktop/SystemTexts.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <sstream>
 
 namespace vesper {
 namespace {
@@ -27,7 +30,19 @@ LanguageType languageOfUser() {
 }  // namespace
 
 DesktopDevice::DesktopDevice(std::string assetsFolder)
-    : _assetsFolder(std::move(assetsFolder)), _language(languageOfUser()) {}
+    : _assetsFolder(std::move(assetsFolder)),
+      _language(languageOfUser()),
+      _memoryStatus(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {}
+
+MemoryUse DesktopDevice::memoryUse() const {
+    std::array<char, 128> line{};
+    if (::pread(_memoryStatus.get(), line.data(), line.size() - 1, 0) <= 0) return {};
+
+    std::size_t reserved = 0, resident = 0, fileBacked = 0;
+    std::istringstream(line.data()) >> reserved >> resident >> fileBacked;
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return {.heap = (resident - fileBacked) * pageSize, .mapped = fileBacked * pageSize};
+}
 
 void DesktopDevice::showToast(const std::string& text, bool isLong) {
     _toast = text;

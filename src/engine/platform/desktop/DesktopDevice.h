@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Device.h"
+#include "engine/platform/desktop/FileDescriptor.h"
 
 #include <chrono>
 #include <vector>
@@ -14,9 +15,11 @@ public:
     explicit DesktopDevice(std::string assetsFolder);
 
     LanguageType language() const override { return _language; }
+    MemoryUse memoryUse() const override;
     bool isNetworkReachable() const override { return true; }
     ScreenSize screenSize() const override { return _screenSize; }
     void setResolution(ScreenSize /*size*/, bool /*fullScreen*/, int /*refreshRate*/) override {}
+    void setVSync(bool enabled) override { _vSync = enabled; }
     bool isSplashFinished() const override { return true; }
     void showToast(const std::string& text, bool isLong) override;
     void openUrl(const std::string& url) override { open(url); }
@@ -26,6 +29,7 @@ public:
     ExpansionFiles& expansionFiles() override { return _expansionFiles; }
 
     void setScreenSize(ScreenSize size) { _screenSize = size; }
+    bool vSync() const { return _vSync; }
     /// The toast now showing, or an empty text.
     const std::string& toast() const { return _toast; }
 
@@ -49,7 +53,9 @@ private:
 
     std::string _assetsFolder;
     LanguageType _language;
+    FileDescriptor _memoryStatus;
     ScreenSize _screenSize;
+    bool _vSync = false;
     NoExpansionFiles _expansionFiles;
     std::string _toast;
     std::chrono::steady_clock::time_point _toastEnd;

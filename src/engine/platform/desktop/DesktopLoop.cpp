@@ -24,7 +24,8 @@ double secondsOf(std::chrono::duration<double> duration) {
 
 DesktopLoop::DesktopLoop(DesktopPlatform& platform, Engine& engine)
     : _platform(platform), _engine(engine), _audio(engine.get<Mixer>()) {
-    _engine.get<Renderer>().setOutput([this](const DrawList& list) { showFrame(list); });
+    _engine.get<Renderer>().setOutput([this](const DrawList& list) { showFrame(list); },
+                                      [this](const AssetPtr<Texture>& texture) { _backend.prepare(texture); });
     fitScreen();
 }
 
@@ -115,6 +116,7 @@ void DesktopLoop::showFrame(const DrawList& list) {
 }
 
 void DesktopLoop::show(const DrawList& list) {
+    _window.setVSync(_platform.device().vSync());
     if (_backend.draw(list, _window.margin())) _window.present();
     _lastShown = now();
 }

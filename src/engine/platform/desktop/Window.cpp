@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace vesper {
 namespace {
@@ -93,6 +94,10 @@ ScreenSize Window::pixelSize() const {
 ScreenSize Window::screenSize() const {
     const ScreenSize pixels = pixelSize();
     return {std::min(pixels.width, widestFor(pixels.height)), pixels.height};
+}
+
+void Window::setVSync(bool enabled) {
+    if (std::exchange(_vSync, enabled) != enabled) SDL_RenderSetVSync(_renderer.get(), enabled ? 1 : 0);
 }
 
 void Window::present() {

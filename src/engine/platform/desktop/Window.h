@@ -42,6 +42,7 @@ public:
     /// The next event, waiting at most `seconds` for one.
     std::optional<WindowEvent> nextEvent(double seconds);
 
+    void setVSync(bool enabled);
     void present();
 
 private:
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Video> _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    bool _vSync = false;
 };
 
 }  // namespace vesper

@@ -36,6 +36,8 @@ struct TestDevice final : Device {
     bool networkReachable = true;
     bool splashFinished = true;
     ScreenSize screen;
+    bool vSync = true;
+    MemoryUse memory;
     std::string contentPath;
     TestExpansionFiles expansion;
 
@@ -46,9 +48,11 @@ struct TestDevice final : Device {
 
     int sdkLevel() const override { return sdk; }
     LanguageType language() const override { return systemLanguage; }
+    MemoryUse memoryUse() const override { return memory; }
     bool isNetworkReachable() const override { return networkReachable; }
     ScreenSize screenSize() const override { return screen; }
     void setResolution(ScreenSize size, bool /*fullScreen*/, int /*refreshRate*/) override { screen = size; }
+    void setVSync(bool enabled) override { vSync = enabled; }
     bool isSplashFinished() const override { return splashFinished; }
     void showToast(const std::string& text, bool isLong) override { toasts.push_back({text, isLong}); }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
