@@ -85,15 +85,16 @@ TEST_F(BattleCharacter, RevivesOnceAtTheThresholdButNotFromDeath) {
     const auto hurt = [&](uint32_t damage) { run(TaskQueue::of(hit(*player, damage), player->createApplyTask())); };
     const auto usualLook = player->bodySprite();
     player->setMp(1);
-    hurt(149);
+    hurt(139);
     EXPECT_EQ(stage->revivals, 0);
     EXPECT_EQ(player->createExitReviveTask(), nullptr);
     hurt(1);
+    EXPECT_EQ(stage->revivals, 1);
     hurt(1);
     EXPECT_EQ(stage->revivals, 1);
 
     run(player->createReviveTask());
-    EXPECT_EQ(std::pair(player->hp(), player->mp()), std::pair(49U, 20U));
+    EXPECT_EQ(std::pair(player->hp(), player->mp()), std::pair(59U, 20U));
     EXPECT_NE(player->bodySprite(), usualLook);
     run(player->createExitReviveTask());
     EXPECT_EQ(player->bodySprite(), usualLook);

@@ -23,7 +23,7 @@ system:
     playerPoisonDamage: {range1: 1})";
 
 constexpr const char* playerTable =
-    "spec: {hpExpression: 200, defenceExpression: 4, agilityExpression: 10, reviveThreshold: 25}";
+    "spec: {hpExpression: 200, defenceExpression: 4, agilityExpression: 10, reviveThreshold: 30}";
 
 constexpr const char* enemyTable = R"(
 enemies: [{key: Frog, sprite: Enemy_Dustbunny}]

@@ -137,11 +137,26 @@ TEST_F(PlayDataTest, MotivationComesBackWithTheWallClock) {
     passSeconds(300);
     EXPECT_EQ(player.motivation(), 6);
     EXPECT_EQ(player.restNextMotivationHealTimeSecs(), 600);
+}
+
+TEST_F(PlayDataTest, AClockSetBackNeitherTakesNorGivesMotivation) {
+    PlayData& player = playData();
+    player.setMotivation(4);
+    passSeconds(1500);
+    ASSERT_EQ(player.motivation(), 6);
+    // To a time after the stamp, and then to one before it.
+    for (const double seconds : {-1000, -86400}) {
+        passSeconds(seconds);
+        EXPECT_EQ(player.restNextMotivationHealTimeSecs(), 300) << seconds;
+        EXPECT_EQ(player.motivation(), 6) << seconds;
+    }
+    passSeconds(300);
+    EXPECT_EQ(player.motivation(), 7);
 
     passSeconds(-86400);
-    EXPECT_EQ(player.motivation(), 5);
-    passSeconds(600);
-    EXPECT_EQ(player.motivation(), 6);
+    dataManager().save();
+    ASSERT_TRUE(dataManager().load());
+    EXPECT_EQ(std::pair(playData().lastMotivation(), playData().motivation()), std::pair(4U, 7U));
 }
 
 TEST_F(PlayDataTest, MotivationNeitherWrapsNorDividesByZero) {

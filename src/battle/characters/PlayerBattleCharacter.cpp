@@ -233,8 +233,9 @@ void PlayerBattleCharacter::onHpDamaged(bool attacked) {
     AbstractBattleCharacter::onHpDamaged(attacked);
     if (attacked) scene()->onPlayerDamaged();
 
-    const auto threshold = static_cast<float>(dataManager().playerSpec().master().reviveThreshold);
-    if (status()->revived() || hpRatio() * 100 > threshold) return;
+    // In whole numbers, because 0.3f * 100 is more than 30.
+    const uint64_t threshold = dataManager().playerSpec().master().reviveThreshold;
+    if (status()->revived() || uint64_t{hp()} * 100 > threshold * maxHp()) return;
     status()->setRevived(true);
     scene()->onPlayerReviving();
 }

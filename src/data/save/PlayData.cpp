@@ -170,6 +170,11 @@ bool PlayData::skipBattle() const {
     return std::ranges::any_of(medals(), &MedalMasterData::skipBattle, &MedalData::master);
 }
 
+void PlayData::onBeforeSave() {
+    modifyLastTimeStamp(engine().clock().localTicks());
+    _stats.onBeforeSave();
+}
+
 void PlayData::fields(Fields& f) {
     f("_version", _version);
     f("_isNewData", _isNewData);

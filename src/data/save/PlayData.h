@@ -83,7 +83,8 @@ public:
     Ticks elapsedTime() const;
     Ticks calcElapsedTime(int64_t now) const { return Ticks(now - _lastTimeStamp); }
     uint32_t calcMotivation(int64_t now) const;
-    /// Pulls back a time stamp that a clock set back has left in the future.
+    /// Moves the time stamp along with a clock that was set back, so that the time already waited still counts. How
+    /// long a closed game had waited is unknown: a saved time stamp that lies in the future becomes `now`.
     void modifyLastTimeStamp(int64_t now);
 
     // Spirits
@@ -152,7 +153,7 @@ public:
 
     PlayStats& stats() { return _stats; }
     void resetStartTime() { _stats.resetStartTime(); }
-    void onBeforeSave() { _stats.onBeforeSave(); }
+    void onBeforeSave();
 
     void fields(Fields& f);
     /// Brings a save into line with the tables and the limits.
@@ -166,6 +167,8 @@ private:
     uint32_t _exp = 0;
     uint32_t _motivation = 0;
     int64_t _lastTimeStamp = 0;
+    /// The clock at the last look, which shows how far it has been set back since. Not saved.
+    int64_t _lastSeenTime = 0;
     MagicContainer _magics;
     KeyCountDictionary _presents;
     QuestCompletionDictionary _questCompletions;

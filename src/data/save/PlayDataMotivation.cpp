@@ -63,7 +63,7 @@ uint32_t PlayData::restNextMotivationHealTimeSecs() const {
 }
 
 PlayData::Ticks PlayData::elapsedTime() const {
-    return calcElapsedTime(localNow());
+    return calcElapsedTime(std::max(localNow(), _lastSeenTime));
 }
 
 uint32_t PlayData::calcMotivation(int64_t now) const {
@@ -72,7 +72,8 @@ uint32_t PlayData::calcMotivation(int64_t now) const {
 }
 
 void PlayData::modifyLastTimeStamp(int64_t now) {
-    _lastTimeStamp = std::min(std::max<int64_t>(_lastTimeStamp, 0), now);
+    const int64_t setBack = std::max<int64_t>(std::exchange(_lastSeenTime, now) - now, 0);
+    _lastTimeStamp = std::min(std::max(_lastTimeStamp, setBack) - setBack, now);
 }
 
 }  // namespace vesper
