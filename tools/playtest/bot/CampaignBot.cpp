@@ -15,6 +15,9 @@ namespace {
 /// An errand that achieves nothing would be run for ever.
 constexpr double longestQuestSeconds = 2 * 3600;
 
+/// A person does not cast the moment that the controls come back, and the balance has to allow for that.
+constexpr double thinkingSeconds = 1;
+
 /// Characters a minute: about 190 words of English.
 constexpr double readingSpeed = 1020;
 
@@ -114,12 +117,14 @@ void CampaignBot::runErrand(const QuestData& quest) {
 }
 
 void CampaignBot::playQuest() {
-    const QuestReport report = QuestBot(_driver, _style).play();
+    QuestBot bot(_driver, _style);
+    bot.setThinkingTime(thinkingSeconds);
+    const QuestReport report = bot.play();
     _log.linesRead += report.linesRead;
     _log.charactersRead += report.charactersRead;
     if (report.quest != _log.quest) return;
     _log.losses += report.won ? 0 : 1;
-    _log.outcome = report.won ? fmt::format("HP {}/{}, MP {}/{}{}", report.hp, report.maxHp, report.mp, report.maxMp,
+    _log.outcome = report.won ? fmt::format("{} casts; HP {}/{}, MP {}/{}{}", report.casts, report.hp, report.maxHp, report.mp, report.maxMp,
                                             report.revived ? ", revived" : "")
                               : "lost to " + report.lastEnemy;
 }

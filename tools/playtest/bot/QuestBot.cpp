@@ -124,6 +124,9 @@ bool QuestBot::readLine() {
 }
 
 bool QuestBot::fight() {
+    if (!_decisionTime) _decisionTime = _driver.game().seconds() + _thinkingTime;
+    if (_driver.game().seconds() < *_decisionTime) return false;
+
     const Choice wish = choose();
     if (perform(wish)) return true;
 
@@ -170,6 +173,7 @@ const Object* QuestBot::controlFor(Choice choice) const {
 bool QuestBot::perform(Choice choice) {
     if (!tap(controlFor(choice))) return false;
     if (choice.move != Move::Charge) _justCooledDown = choice.move == Move::CoolDown;
+    if (choice.move == Move::Cast || choice.move == Move::Union) _decisionTime.reset();
     return true;
 }
 

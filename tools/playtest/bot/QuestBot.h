@@ -40,6 +40,9 @@ public:
 
     explicit QuestBot(Driver& driver, Style style = Style::sensible) : _driver(driver), _style(style) {}
 
+    /// The seconds for which it hesitates before each cast, while the enemy's clock runs on.
+    void setThinkingTime(double seconds) { _thinkingTime = seconds; }
+
     /// Waits for the dungeon first, and at the title resumes an interrupted run.
     /// It stops early in the frame in which `until` holds.
     QuestReport play(std::function<bool(DungeonScene&)> until = nullptr);
@@ -72,6 +75,9 @@ private:
     Ref<DungeonScene> _scene;
     std::function<bool(DungeonScene&)> _until;
     bool _stopped = false;
+    double _thinkingTime = 0;
+    /// When it knows what to cast next. No value until it has had a chance to think.
+    std::optional<double> _decisionTime;
     /// Nothing has been cast since the last cool-down.
     bool _justCooledDown = false;
     QuestReport _report;
