@@ -45,7 +45,7 @@ void CampaignLog::fields(Fields& f) {
 
 bool CampaignBot::play(const std::string& goal) {
     // The start-up scene may load the tables anew, so no quest is held on to.
-    while (_log.losses < mostTries) {
+    while (!hasGivenUp()) {
         _menus.settle();
         if (playData().questCompletions().isCompleted(goal) && !dataManager().dungeonPlayData()) break;
         const QuestData* quest = planning::nextQuest();
@@ -64,14 +64,19 @@ bool CampaignBot::play(const std::string& goal) {
             throw PlaytestFailure("no quest is on offer");
         }
     }
-    return _log.losses < mostTries;
+    return !hasGivenUp();
+}
+
+bool CampaignBot::hasGivenUp() const {
+    if (_log.losses < mostTries) return false;
+    return _style == QuestBot::Style::sensible || dataManager().quests().find(_log.quest)->master().boss;
 }
 
 void CampaignBot::printSummary() {
     finishQuest();
     fmt::print(
         "{} at level {}: {} quests in {} tries and {:.0f} min; {} party edits, {} rounds of presents, {} rests\n",
-        _log.losses < mostTries ? "done" : "gave up", playData().level(), _log.quests, _log.tries, _log.seconds / 60,
+        hasGivenUp() ? "gave up" : "done", playData().level(), _log.quests, _log.tries, _log.seconds / 60,
         _log.partyEdits, _log.gifts, _log.rests);
     fmt::print("reading its {} lines of story would add {:.0f} min\n", _log.linesRead,
                _log.charactersRead / readingSpeed);
@@ -88,7 +93,7 @@ void CampaignBot::begin(const QuestData& quest) {
 
 void CampaignBot::finishQuest() {
     if (_log.quest.empty()) return;
-    const uint32_t tries = std::min(_log.losses + 1, mostTries);
+    const uint32_t tries = _log.losses + (hasGivenUp() ? 0 : 1);
     const double seconds = _driver.game().progress().wallSeconds - _log.questStart;
     fmt::print("{:<10} level {:>2}  tries {}  {:>4.1f} min  {}\n", _log.quest, _log.level, tries, seconds / 60,
                _log.outcome);
@@ -118,14 +123,14 @@ void CampaignBot::runErrand(const QuestData& quest) {
 
 void CampaignBot::playQuest() {
     QuestBot bot(_driver, _style);
-    bot.setThinkingTime(thinkingSeconds);
+    if (_style == QuestBot::Style::sensible) bot.setThinkingTime(thinkingSeconds);
     const QuestReport report = bot.play();
     _log.linesRead += report.linesRead;
     _log.charactersRead += report.charactersRead;
     if (report.quest != _log.quest) return;
     _log.losses += report.won ? 0 : 1;
-    _log.outcome = report.won ? fmt::format("{} casts; HP {}/{}, MP {}/{}{}", report.casts, report.hp, report.maxHp, report.mp, report.maxMp,
-                                            report.revived ? ", revived" : "")
+    _log.outcome = report.won ? fmt::format("{} casts; HP {}/{}, MP {}/{}{}", report.casts, report.hp, report.maxHp,
+                                            report.mp, report.maxMp, report.revived ? ", revived" : "")
                               : "lost to " + report.lastEnemy;
 }
 

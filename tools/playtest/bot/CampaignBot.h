@@ -29,7 +29,7 @@ struct CampaignLog {
 /// tries a lost one again. Before each it sees to the party, the presents and the motivation, as `planning` advises.
 class CampaignBot {
 public:
-    /// The first, and three replays.
+    /// The first, and three replays. The naive bot grinds on through lesser quests, and gives up only on a boss.
     static constexpr uint32_t mostTries = 4;
 
     CampaignBot(Driver& driver, QuestBot::Style style, CampaignLog& log)
@@ -40,6 +40,7 @@ public:
     void printSummary();
 
 private:
+    bool hasGivenUp() const;
     void begin(const QuestData& quest);
     void finishQuest();
     /// The next thing to do towards playing that quest.
