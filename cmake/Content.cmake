@@ -12,11 +12,14 @@ target_link_libraries(bake PRIVATE baker)
 function(vesperlock_bake target out)
   list(TRANSFORM ARGN APPEND "/*" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS content/* ${patterns})
+  # Removing or renaming a source makes no file newer, but it changes this list.
+  set(list "${PROJECT_BINARY_DIR}/${out}.sources")
+  file(CONFIGURE OUTPUT "${list}" CONTENT "@sources@" @ONLY)
   add_custom_command(
     OUTPUT "${PROJECT_BINARY_DIR}/${out}.stamp"
     COMMAND bake content "${PROJECT_BINARY_DIR}/${out}" ${ARGN}
     COMMAND "${CMAKE_COMMAND}" -E touch "${PROJECT_BINARY_DIR}/${out}.stamp"
-    DEPENDS bake ${sources}
+    DEPENDS bake "${list}" ${sources}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     COMMENT "Baking ${out}")
   add_custom_target(${target} ALL DEPENDS "${PROJECT_BINARY_DIR}/${out}.stamp")

@@ -22,6 +22,7 @@ vesperlock_tests(tool_tests "baker;playtester" FOLDERS tests/tools)
 add_test(NAME launch/bad-input COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" bad-input)
 add_test(NAME launch/window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
   "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" window)
+add_test(NAME launch/mouse COMMAND "${PROJECT_SOURCE_DIR}/tests/mouse" "${PROJECT_BINARY_DIR}")
 
 add_executable(benchmarks EXCLUDE_FROM_ALL tests/benchmarks/main.cpp)
 vesperlock_sources(benchmarks FOLDERS tests/benchmarks)

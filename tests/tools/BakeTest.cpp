@@ -29,7 +29,8 @@ protected:
         _platform.settings().assetsFolder = out();
         _engine.emplace(_platform, _types);
         Bake run({{content}, out(), content / "cache"}, _types);
-        for (const auto step : {bakeTexts, bakeTables, checkTables, bakeAnimators, bakeTemplates, writeBundles})
+        for (const auto step :
+             {bakeTexts, bakeTables, checkTables, bakeAnimators, bakeTemplates, copyPackedFiles, writeBundles})
             step(run);
         run.runChecks();
         std::string problems;
@@ -121,6 +122,17 @@ TEST_F(BakeTest, WrongContentIsReportedWithFileAndLine) {
          "e.yaml:3: there is no locale named \"QuestEvent:e/Text/1\""},
     };
     for (const auto& c : cases) EXPECT_THAT(bake({{c.file, c.text}}), testing::HasSubstr(c.problem));
+}
+
+TEST_F(BakeTest, ARemovedSourceTakesItsOutputWithIt) {
+    ASSERT_EQ(bake({{"news/kept.json", "{}"}, {"news/gone.json", "{}"}}), "");
+    ASSERT_TRUE(fs::exists(out() + "/news/gone.json"));
+    writeFile(out() + "/news/foreign.json", "{}");
+
+    ASSERT_EQ(bake({{"news/kept.json", "{}"}}), "");
+    EXPECT_FALSE(fs::exists(out() + "/news/gone.json"));
+    EXPECT_TRUE(fs::exists(out() + "/news/kept.json"));
+    EXPECT_TRUE(fs::exists(out() + "/news/foreign.json"));
 }
 
 TEST_F(BakeTest, ADamagedBundleEndsTheGameWithAMessage) {

@@ -1,8 +1,10 @@
 #include "bake/Steps.h"
 #include "engine/storage/Bundle.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <zip.h>
+
+#include <sstream>
 
 namespace vesper::bake {
 namespace {
@@ -55,6 +57,26 @@ void addManifest(Bake& bake) {
     bake.add(BundleManifest::bundleName, BundleManifest::kind, BundleManifest::assetName, stored.dump());
 }
 
+fs::path bundleFile(const std::string& name) {
+    return name == Bake::builtIn ? fs::path(name) : fs::path("AssetBundles") / name;
+}
+
+/// Deletes the bundles and news that an earlier run wrote and this one did not. It goes by a list that each run
+/// leaves, because the folder may hold files of others.
+void removeLeftovers(const Bake& bake) {
+    std::set<std::string> written;
+    for (const auto& [name, entries] : bake.output()) written.insert(bundleFile(name).string());
+    for (const fs::path& file : bake.files("news", ".json")) written.insert(bake.relative(file));
+
+    const fs::path& out = bake.options().outDir;
+    const fs::path list = out / ".written";
+    std::istringstream earlier(fs::exists(list) ? readFile(list) : "");
+    for (std::string name; std::getline(earlier, name);) {
+        if (!written.contains(name)) fs::remove(out / name);
+    }
+    writeFile(list, fmt::format("{}\n", fmt::join(written, "\n")));
+}
+
 }  // namespace
 
 void copyPackedFiles(Bake& bake) {
@@ -72,8 +94,9 @@ void writeBundles(Bake& bake) {
     fs::create_directories(out / "AssetBundles");
     bake.parallelFor(bake.output().size(), [&](std::size_t index) {
         const auto& [name, entries] = *std::next(bake.output().begin(), static_cast<std::ptrdiff_t>(index));
-        writeBundle(name == Bake::builtIn ? out / name : out / "AssetBundles" / name, entries);
+        writeBundle(out / bundleFile(name), entries);
     });
+    removeLeftovers(bake);
 }
 
 }  // namespace vesper::bake

@@ -31,7 +31,10 @@ void Object::setParent(Ref<Object> parent) {
     if (parent && parent->isInside(*this)) throw std::logic_error("an object cannot be moved into itself");
     std::vector<Ref<Component>> moved;
     collectComponents(moved);
+    // No hook runs between leaving and entering, when the object is in no tree.
+    Object* const former = _parent;
     enter(detach(), parent.get());
+    if (former) former->notify(&Component::onChildrenChanged);
     for (const Ref<Component>& component : moved) {
         if (component && component->_running) component->call(&Component::onParentChanged);
     }
@@ -104,16 +107,23 @@ void Object::destroyImmediately() {
     _doomed = true;
     refreshActivity();
 
-    // The whole tree is still there while its destruction hooks run.
-    std::vector<Ref<Component>> components;
-    collectComponents(components);
-    for (const Ref<Component>& component : components) {
-        if (component) component->finish();
-    }
+    // The whole tree is still there while its destruction hooks run. What they move out of it lives on, and what
+    // they move into it ends in the next pass.
+    std::vector<Ref<Component>> unfinished;
+    do {
+        unfinished.clear();
+        collectComponents(unfinished);
+        std::erase_if(unfinished, [](const Ref<Component>& component) { return !component || component->_finished; });
+        for (const Ref<Component>& component : unfinished) {
+            if (component && component->object().isInside(*this)) component->finish();
+        }
+    } while (!unfinished.empty());
     // A hook may have destroyed an ancestor, and this object with it.
     if (!alive()) return;
     expireTree();
+    Object* const former = _parent;
     engine().world()._graveyard.push_back(detach());
+    if (former) former->notify(&Component::onChildrenChanged);
 }
 
 void Object::keepAcrossScenes() {
@@ -141,7 +151,7 @@ std::unique_ptr<Object> Object::detach() {
     std::unique_ptr<Object> self = std::move(*place);
     all.erase(place);
     _isSceneRoot = false;
-    if (Object* parent = std::exchange(_parent, nullptr)) parent->notify(&Component::onChildrenChanged);
+    _parent = nullptr;
     return self;
 }
 

@@ -61,7 +61,8 @@ void World::destroyDoomed() {
 }
 
 void World::endFrame() {
-    _graveyard.clear();
+    // A destructor may destroy more, as when it releases a task that cleans up after itself.
+    while (!_graveyard.empty()) std::exchange(_graveyard, {}).clear();
     if (std::erase(_updating, nullptr) == 0) return;
     for (std::size_t slot = 0; slot < _updating.size(); ++slot) _updating[slot]->_updateSlot = slot;
 }

@@ -11,7 +11,7 @@ Lines heard;
 class Probe : public Component {
 public:
     Ref<Object> target;
-    std::function<void()> whenWoken, whenDestroyed;
+    std::function<void()> whenWoken, whenDestroyed, whenChildrenChanged;
 
     void fields(Fields& f) override {
         Component::fields(f);
@@ -32,6 +32,9 @@ protected:
     void onDestroy() override {
         say("destroy");
         if (whenDestroyed) whenDestroyed();
+    }
+    void onChildrenChanged() override {
+        if (whenChildrenChanged) whenChildrenChanged();
     }
 };
 
@@ -81,6 +84,31 @@ TEST_F(Scene, ADestructionHookMayDestroyItsOwnAncestor) {
     step();
     EXPECT_FALSE(parent);
     EXPECT_EQ(std::ranges::count(heard, "child destroy"), 1);
+}
+
+TEST_F(Scene, ADestructionHookMayMoveObjectsOutOfItsTreeAndIntoIt) {
+    const Ref<Probe> parent = Object::create("parent")->add<Probe>();
+    const Ref<Probe> rescued = Object::create("rescued", &parent->object())->add<Probe>();
+    const Ref<Probe> taken = Object::create("taken")->add<Probe>();
+    parent->whenDestroyed = [=] {
+        rescued->object().setParent(nullptr);
+        taken->object().setParent(&parent->object());
+    };
+    parent->object().destroyImmediately();
+    EXPECT_TRUE(rescued->isActiveAndEnabled());
+    EXPECT_EQ(std::ranges::count(heard, "rescued destroy"), 0);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(std::ranges::count(heard, "taken destroy"), 1);
+}
+
+TEST_F(Scene, AParentMayDestroyTheChildThatLeavesIt) {
+    const Ref<Probe> parent = Object::create("parent")->add<Probe>();
+    const Ref<Object> child = Object::create("child", &parent->object());
+    const Ref<Object> other = Object::create("other");
+    parent->whenChildrenChanged = [child] { child->destroyImmediately(); };
+    child->setParent(other);
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(other->children().empty());
 }
 
 TEST_F(Scene, AnExceptionEndsOnlyItsOwnHook) {

@@ -49,8 +49,10 @@ private:
 
     void installFace(const std::string& name, const Json& entry) {
         const auto source = read<StoredFont::Face>(entry);
+        // This ends the run, or the pictures that hold text would be drawn in another font, and cached so.
         if (!fs::is_regular_file(source.file)) {
-            return _bake.problem(entry.origin, source.file + " is missing: see tools/packages.txt");
+            throw std::runtime_error(
+                fmt::format("{}: {} is missing: see tools/packages.txt", _bake.describe(entry.origin), source.file));
         }
         const fs::path relative = "Fonts" / fs::path(source.file).filename();
         const fs::path copy = _bake.options().outDir / relative;
