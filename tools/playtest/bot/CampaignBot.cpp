@@ -78,6 +78,8 @@ void CampaignBot::printSummary() {
         "{} at level {}: {} quests in {} tries and {:.0f} min; {} party edits, {} rounds of presents, {} rests\n",
         hasGivenUp() ? "gave up" : "done", playData().level(), _log.quests, _log.tries, _log.seconds / 60,
         _log.partyEdits, _log.gifts, _log.rests);
+    // A restart forgets the lines of the quest that it cuts short.
+    if (_driver.game().progress().restarts > 0) return;
     fmt::print("reading its {} lines of story would add {:.0f} min\n", _log.linesRead,
                _log.charactersRead / readingSpeed);
 }
