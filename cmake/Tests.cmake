@@ -24,7 +24,7 @@ add_test(NAME launch/window COMMAND xvfb-run --auto-servernum "--server-args=-sc
   "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" window)
 add_test(NAME launch/mouse COMMAND "${PROJECT_SOURCE_DIR}/tests/mouse" "${PROJECT_BINARY_DIR}")
 
-add_executable(benchmarks EXCLUDE_FROM_ALL tests/benchmarks/main.cpp)
+add_executable(benchmarks tests/benchmarks/main.cpp)
 vesperlock_sources(benchmarks FOLDERS tests/benchmarks)
 target_link_libraries(benchmarks PRIVATE test_support game playtester benchmark_libraries)
 

@@ -6,6 +6,8 @@
 #include "app/scenes/GameSceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DateParser.h"
+#include "engine/platform/desktop/DesktopLoop.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "playtest/Screen.h"
@@ -38,11 +40,15 @@ GameRun::GameRun(const PlaytestOptions& options, PlaytestProgress& progress)
     Log::setVerbose(options.verbose);
 
     registerGameTypes(_types);
-    _engine = std::make_unique<Engine>(_platform, _types);
+    if (options.inWindow) {
+        _desktop = std::make_unique<DesktopPlatform>(_platform.settings(), AppFolders::under(options.dataFolder));
+    }
+    _engine = std::make_unique<Engine>(_desktop ? static_cast<Platform&>(*_desktop) : _platform, _types);
     _engine->random().seed(seed());
     _engine->clock().setWallClock(
         [&progress] { return firstTicks + roundTo<std::int64_t>(progress.wallSeconds * Clock::ticksPerSecond); });
     openFirstScene(options.scene);
+    if (_desktop) _loop = std::make_unique<DesktopLoop>(*_desktop, *_engine);
     _logListener = Log::listeners().add([this](LogLevel level, std::string_view message) {
         // The game only warns of a failed load, and goes on without the asset.
         const bool isError = level == LogLevel::Error || message.starts_with("Failed to load: ");
@@ -58,16 +64,23 @@ void GameRun::step() {
     if (hasQuit()) throw GameHasQuit();
     Supervisor::heartbeat();
 
+    _actionOnFrame(runFrame());
+    throwIfTroubled();
+    if (_engine->clock().frame() % framesPerTextCheck == 0) checkTexts();
+}
+
+double GameRun::runFrame() {
+    if (_loop) {
+        _loop->runFrame();
+        return _loop->lastFrameSeconds();
+    }
     const ScreenSize size = _platform.device().screen;
     _engine->setScreenSize(Vec2(size.width, size.height));
     const double seconds = _engine->isLoading() ? 0 : _engine->frameInterval();
     _progress.wallSeconds += seconds;
     const auto start = std::chrono::steady_clock::now();
     _engine->step(seconds);
-    _actionOnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-
-    throwIfTroubled();
-    if (_engine->clock().frame() % framesPerTextCheck == 0) checkTexts();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 double GameRun::seconds() const {
@@ -108,6 +121,7 @@ std::string GameRun::screenshot(const std::string& name) {
 }
 
 void GameRun::close() {
+    _loop.reset();
     _engine.reset();
     _platform.preferences().save();
     throwIfTroubled();

@@ -12,6 +12,8 @@
 
 namespace vesper {
 
+class DesktopLoop;
+class DesktopPlatform;
 class Engine;
 
 /// A frame was asked for after the game had quit.
@@ -30,6 +32,9 @@ public:
     const PlaytestOptions& options() const { return _options; }
     PlaytestProgress& progress() { return _progress; }
     TestPlatform& platform() { return _platform; }
+
+    /// Only with the option `inWindow`, where the game does not use `platform()`.
+    DesktopLoop& loop() { return *_loop; }
 
     /// Runs one frame. No time passes while a load is under way.
     void step();
@@ -59,6 +64,8 @@ public:
     [[noreturn]] void restart();
 
 private:
+    /// Gives the real seconds that the frame took.
+    double runFrame();
     bool isAllowed(std::string_view error) const;
     void throwIfTroubled();
 
@@ -70,7 +77,9 @@ private:
     EventToken _logListener{};
     Event<double> _actionOnFrame;
     TypeRegistry _types;
+    std::unique_ptr<DesktopPlatform> _desktop;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<DesktopLoop> _loop;
 };
 
 }  // namespace vesper

@@ -20,6 +20,8 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     ScreenSize size;
     bool verbose = false;
+    /// On the players' own platform and loop, in real time, which is how frame rates are measured.
+    bool inWindow = false;
 };
 
 /// What outlives the game's process. It lies in memory shared with the supervisor, so it holds plain values only.

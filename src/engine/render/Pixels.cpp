@@ -3,6 +3,7 @@
 #include "engine/render/Sdl.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <functional>
@@ -11,6 +12,7 @@ namespace vesper {
 namespace {
 
 constexpr int bytesPerPixel = sizeof(Color32);
+constexpr unsigned longestSide = 8192;
 
 /// A stream that appends whatever is written to `bytes`.
 sdl::Owned<SDL_RWops> appendTo(std::string& bytes) {
@@ -47,6 +49,21 @@ std::string encode(const Pixels& pixels, const std::function<int(SDL_Surface*, S
     return bytes;
 }
 
+/// Straight into the result: going through a surface would hold a large page in memory twice.
+Pixels decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
+    const auto check = [&image](bool succeeded) {
+        if (!succeeded) throw std::runtime_error(std::string("cannot decode a picture: ") + image.message);
+    };
+    check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    if (std::max(image.width, image.height) > longestSide) throw std::runtime_error("a picture is too large");
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+    check(png_image_finish_read(&image, nullptr, pixels.data.data(), 0, nullptr));
+    return pixels;
+}
+
 }  // namespace
 
 Pixels::Pixels(int width, int height, Color32 fill)
@@ -58,8 +75,8 @@ Pixels Pixels::decode(std::string_view bytes) {
     const char* const failure = "cannot decode a picture";
     startCodecs();
     const auto stream = sdl::own(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), failure);
-    auto surface =
-        sdl::own(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()), failure);
+    if (!IMG_isJPG(stream.get())) return decodePng(bytes);
+    auto surface = sdl::own(IMG_LoadJPG_RW(stream.get()), failure);
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
     }

@@ -3,10 +3,14 @@
 #include "engine/render/Sdl.h"
 #include "engine/render/Texture.h"
 
+#include <malloc.h>
+
 namespace vesper {
 namespace {
 
 constexpr int bytesPerPixel = sizeof(Color32);
+/// A picture is copied in strips, so that it is never in memory twice over.
+constexpr int rowsPerStrip = 8 << DrawList::maxReduction;
 
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -14,12 +18,15 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 Pixels premultiplied(const Pixels& source, Texture::Rows rows) {
-    Pixels result(source.width, rows.end - rows.begin);
-    const int pitch = source.width * bytesPerPixel;
-    // SDL offers this for one format only, but all that matters to it is that alpha is the last byte.
-    SDL_PremultiplyAlpha(result.width, result.height, SDL_PIXELFORMAT_ARGB8888,
-                         source.data.data() + static_cast<std::size_t>(rows.begin) * source.width, pitch,
-                         SDL_PIXELFORMAT_ARGB8888, result.data.data(), pitch);
+    Pixels result;
+    result.width = source.width;
+    result.height = rows.end - rows.begin;
+    result.data.assign(source.data.begin() + rows.begin * source.width, source.data.begin() + rows.end * source.width);
+    for (Color32& pixel : result.data) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&pixel](unsigned channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
     return result;
 }
 
@@ -43,18 +50,27 @@ void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
 
 std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
     std::vector<sdl::Owned<SDL_Texture>> levels;
-    Pixels pixels = premultiplied(source, {0, source.height});
     for (int level = 0; level <= reductions; ++level) {
-        if (level > 0) pixels = halved(std::move(pixels));
-        levels.push_back(sdl::own(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
-            "cannot make a texture"));
-        SDL_Texture* texture = levels.back().get();
-        SDL_SetTextureBlendMode(texture, premultipliedBlend());
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        copyRows(texture, pixels, 0);
+        levels.push_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                    std::max(source.width >> level, 1), std::max(source.height >> level, 1)),
+                                  "cannot make a texture"));
+        SDL_SetTextureBlendMode(levels.back().get(), premultipliedBlend());
+        SDL_SetTextureScaleMode(levels.back().get(), SDL_ScaleModeLinear);
+    }
+    for (int top = 0; top < source.height; top += rowsPerStrip) {
+        Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, source.height)});
+        for (int level = 0; level <= reductions; ++level) {
+            if (level > 0) strip = halved(std::move(strip));
+            copyRows(levels[level].get(), strip, top >> level);
+        }
     }
     return levels;
+}
+
+/// Left alone, the allocator soon takes blocks of a texture's size from the heap, where their holes are never given back.
+void mapLargeBlocksSingly() {
+    ::mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 SDL_Rect toPixels(const Rect& area, float screenHeight) {
@@ -70,10 +86,13 @@ struct SdlBackend::Upload {
     std::size_t revision = 0;
     /// The full size, then each half of the one before.
     std::vector<sdl::Owned<SDL_Texture>> levels;
+    std::size_t bytes = 0;
+    std::uint64_t lastShown = 0;
 };
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget) : _renderer(renderer), _textureBudget(textureBudget) {
     sdl::check(SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend()) == 0, "the game needs OpenGL to draw");
+    mapLargeBlocksSingly();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -84,10 +103,9 @@ void SdlBackend::reset() {
 }
 
 bool SdlBackend::draw(const DrawList& list, int left, int top) {
-    const bool changed = !_valid || list != _drawn || hasEditedTexture(list);
-    if (changed) _drawn = list;
-    forgetDeadTextures();
-    if (!changed) return false;
+    const bool isNew = !_valid || list != _drawn;
+    if (isNew) _drawn = list;
+    if (!upload(list) && !isNew) return false;
 
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -105,9 +123,33 @@ bool SdlBackend::draw(const DrawList& list, int left, int top) {
     return true;
 }
 
+void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
+    const SDL_Rect clip = toPixels(batch.clip, list.screenSize().y);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_Texture* texture = batch.texture ? _uploads.at(batch.texture.get())->levels[batch.reduction].get() : nullptr;
+    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.points()[batch.firstPoint]),
+                       batch.pointCount, &list.indices()[batch.firstIndex], batch.indexCount);
+}
+
 void SdlBackend::prepare(const AssetPtr<Texture>& texture) {
     forgetDeadTextures();
-    if (!_uploads.contains(texture.get())) textureFor(texture, 0);
+    if (!_uploads.contains(texture.get())) refresh(texture, 0);
+}
+
+bool SdlBackend::upload(const DrawList& list) {
+    forgetDeadTextures();
+    ++_frame;
+    // All are marked first, so that none has to make room for another of the same list.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (const auto found = _uploads.find(batch.texture.get()); found != _uploads.end()) found->second->lastShown = _frame;
+    }
+    bool changed = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture) changed |= refresh(batch.texture, batch.reduction);
+    }
+    return changed;
 }
 
 // Before any look-up, as a new texture may lie at the address of one that is gone.
@@ -115,39 +157,41 @@ void SdlBackend::forgetDeadTextures() {
     std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); });
 }
 
-bool SdlBackend::hasEditedTexture(const DrawList& list) const {
-    return std::ranges::any_of(list.batches(), [this](const DrawList::Batch& batch) {
-        const auto found = _uploads.find(batch.texture.get());
-        return found != _uploads.end() && found->second->revision != batch.texture->revision();
-    });
-}
+bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
+    std::unique_ptr<Upload>& upload = _uploads[texture.get()];
+    if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture, .lastShown = _frame});
 
-void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
-    static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
-    const SDL_Rect clip = toPixels(batch.clip, list.screenSize().y);
-    if (SDL_RectEmpty(&clip)) return;
-    SDL_Texture* texture = batch.texture ? textureFor(batch.texture, batch.reduction) : nullptr;
-    SDL_RenderSetClipRect(_renderer, &clip);
-    SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.points()[batch.firstPoint]),
-                       batch.pointCount, &list.indices()[batch.firstIndex], batch.indexCount);
-}
-
-SDL_Texture* SdlBackend::textureFor(const AssetPtr<Texture>& texture, int reduction) {
-    const Texture& source = *texture;
-    std::unique_ptr<Upload>& upload = _uploads[&source];
-    if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture});
-
-    const bool isEdited = upload->revision != source.revision();
-    if (std::ssize(upload->levels) <= reduction || (isEdited && upload->levels.size() > 1)) {
-        // Decoding is the slow part, so a stored texture gets all its levels from one.
-        const int reductions = source.isStored() ? DrawList::maxReduction : reduction;
-        upload->levels = makeLevels(_renderer, *source.pixels(), reductions);
+    const bool isEdited = upload->revision != texture->revision();
+    const int levels = static_cast<int>(upload->levels.size());
+    if (levels <= reduction || (isEdited && levels > 1)) {
+        // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
+        const int reductions = texture->isStored() && reduction > 0 ? DrawList::maxReduction : std::max(reduction, levels - 1);
+        const std::shared_ptr<const Pixels> pixels = texture->pixels();
+        upload->levels.clear();
+        upload->bytes = 0;
+        for (int level = 0; level <= reductions; ++level) upload->bytes += pixels->data.size() * bytesPerPixel >> 2 * level;
+        keepBudget();
+        upload->levels = makeLevels(_renderer, *pixels, reductions);
+if (getenv("TEX")) fprintf(stderr, "TEX %d %s %dx%d r%d\n", (int)_frame, texture->name().c_str(), pixels->width, pixels->height, reductions);
     } else if (isEdited) {
-        const Texture::Rows rows = source.rowsEditedSince(upload->revision);
-        copyRows(upload->levels.front().get(), premultiplied(*source.pixels(), rows), rows.begin);
+        const Texture::Rows rows = texture->rowsEditedSince(upload->revision);
+        copyRows(upload->levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);
+    } else {
+        return false;
     }
-    upload->revision = source.revision();
-    return upload->levels[reduction].get();
+    upload->revision = texture->revision();
+    return true;
+}
+
+void SdlBackend::keepBudget() {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : _uploads) bytes += upload->bytes;
+    while (bytes > _textureBudget) {
+        const auto oldest = std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second->lastShown; });
+        if (oldest->second->lastShown == _frame) return;
+        bytes -= oldest->second->bytes;
+        _uploads.erase(oldest);
+    }
 }
 
 }  // namespace vesper

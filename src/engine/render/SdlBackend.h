@@ -10,13 +10,16 @@ struct SDL_Texture;
 
 namespace vesper {
 
-/// Draws lists with an SDL renderer, and holds the renderer's copies of the textures that are alive.
+/// Draws lists with an SDL renderer, and holds the renderer's copies of the textures that were shown lately.
 /// Whoever owns the window presents it.
 class SdlBackend {
 public:
+    /// In bytes. Beyond it, the copies that have not been shown for longest are dropped, and made again when needed.
+    static constexpr std::size_t defaultTextureBudget = 40 << 20;
+
     /// The renderer must outlive the back end. Throws `std::runtime_error` when it cannot blend premultiplied
     /// colours, as SDL's software renderer cannot.
-    explicit SdlBackend(SDL_Renderer* renderer);
+    explicit SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget = defaultTextureBudget);
     ~SdlBackend();
 
     /// Clears the target to black and draws the list with its top-left corner on that pixel. Does nothing and
@@ -24,6 +27,8 @@ public:
     bool draw(const DrawList& list, int left = 0, int top = 0);
     /// Makes its copy of a texture ahead of the first list that shows it.
     void prepare(const AssetPtr<Texture>& texture);
+    /// The first half of `draw`: brings the copies of the list's textures up to date. False when they already were.
+    bool upload(const DrawList& list);
     /// Has the next list drawn even if it is unchanged: the window was exposed or resized, or drawn over.
     void invalidate() { _valid = false; }
     /// Forgets every texture, after the device has lost them.
@@ -36,13 +41,18 @@ public:
 private:
     struct Upload;
 
-    bool hasEditedTexture(const DrawList& list) const;
     void forgetDeadTextures();
-    SDL_Texture* textureFor(const AssetPtr<Texture>& texture, int reduction);
+    /// False when the copy needed no change.
+    bool refresh(const AssetPtr<Texture>& texture, int reduction);
+    /// The copies of the present frame stay, whatever they take.
+    void keepBudget();
     void drawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     SDL_Renderer* _renderer;
+    std::size_t _textureBudget;
     std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
+    /// Counts the lists that were uploaded.
+    std::uint64_t _frame = 0;
     DrawList _drawn;
     bool _valid = false;
 };

@@ -168,6 +168,20 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     backend.prepare(stored);
     backend.prepare(stored);
     EXPECT_EQ(reads, 1);
+
+    // With room for two, the one that was shown longest ago goes, but never one that is on the screen.
+    SdlBackend small(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
+    std::vector<AssetPtr<Texture>> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(std::make_shared<Texture>(Pixels(8, 8, red)));
+    const struct {
+        std::vector<int> shown;
+        bool uploads;
+    } frames[] = {{{0}, true}, {{1}, true}, {{0}, false}, {{2}, true}, {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
+    for (const auto& frame : frames) {
+        list.begin({16, 16}, Color::black());
+        for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
+        EXPECT_EQ(small.upload(list), frame.uploads) << &frame - frames;
+    }
 }
 
 TEST(Textures, EncodeAndDecodeOnlyWhenAsked) {

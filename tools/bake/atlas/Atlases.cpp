@@ -8,7 +8,7 @@ namespace vesper::bake {
 namespace {
 
 /// Change this along with the way that sheets are packed.
-constexpr std::string_view cacheVersion = "atlas 1";
+constexpr std::string_view cacheVersion = "atlas 2";
 
 std::string cacheKey(const Sheet& sheet) {
     std::string key = fmt::format("{} {}\n", cacheVersion, sheet.name);

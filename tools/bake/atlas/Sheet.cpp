@@ -10,10 +10,15 @@
 namespace vesper::bake {
 namespace {
 
-constexpr int pageSize = 2048;
-/// Leaves room for padding and for the gaps of packing.
-constexpr int areaPerSheet = pageSize * pageSize * 3 / 4;
-constexpr int largeArea = pageSize * pageSize / 8;
+constexpr int pageWidth = 1024;
+constexpr int maxPageHeight = 2048;
+// A page is decoded in the frame that first shows any of it, and stays in memory whole.
+/// A group up to this size stays together, so that widgets and icons are drawn in few calls.
+constexpr int wholeGroupArea = 1280 * 1024;
+/// Of a larger group, such as the faces, little is seen at a time.
+constexpr int areaPerSheet = 512 * 512;
+/// Figures, cards, scenery and big effects get a page each.
+constexpr int largeArea = 240 * 240;
 /// One texel of the most reduced copy of a page. Pictures are padded by it and start on multiples of it, so that
 /// neighbours never bleed into each other.
 constexpr int grain = 1 << DrawList::maxReduction;
@@ -85,7 +90,7 @@ std::vector<ShelfPacker> arrange(std::vector<Cutout>& cutouts) {
         const int width = padded(cutout->kept.width);
         const int height = padded(cutout->kept.height);
         for (;; ++cutout->page) {
-            if (cutout->page == pages.size()) pages.emplace_back(std::max(pageSize, width), std::max(pageSize, height));
+            if (cutout->page == pages.size()) pages.emplace_back(std::max(pageWidth, width), std::max(maxPageHeight, height));
             if (const auto place = pages[cutout->page].add(width, height)) {
                 cutout->place = *place;
                 break;
@@ -130,12 +135,17 @@ StoredSprite describe(const Picture& picture, const Cutout& cutout, const Packed
 
 std::vector<Sheet> planSheets(std::span<const Picture> pictures) {
     struct Filling {
+        int groupArea = 0;
         std::size_t sheet = 0;
-        int area = areaPerSheet;
+        int area = 0;
         int sheets = 0;
     };
-    std::vector<Sheet> sheets;
     std::map<std::string, Filling> groups;
+    for (const Picture& picture : pictures) {
+        if (const int area = picture.width * picture.height; area < largeArea) groups[picture.group].groupArea += area;
+    }
+
+    std::vector<Sheet> sheets;
     for (const Picture& picture : pictures) {
         const int area = picture.width * picture.height;
         if (area >= largeArea) {
@@ -143,8 +153,9 @@ std::vector<Sheet> planSheets(std::span<const Picture> pictures) {
             continue;
         }
         Filling& filling = groups[picture.group];
-        if (filling.area + area > areaPerSheet) {
-            filling = {sheets.size(), 0, filling.sheets + 1};
+        const bool isFull = filling.groupArea > wholeGroupArea && filling.area + area > areaPerSheet;
+        if (filling.sheets == 0 || isFull) {
+            filling = {filling.groupArea, sheets.size(), 0, filling.sheets + 1};
             sheets.push_back({fmt::format("{}-{}", picture.group, filling.sheets), {}});
         }
         filling.area += area;

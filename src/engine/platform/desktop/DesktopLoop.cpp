@@ -20,6 +20,10 @@ double secondsOf(std::chrono::duration<double> duration) {
     return duration.count();
 }
 
+std::chrono::steady_clock::duration durationOf(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
 DesktopLoop::DesktopLoop(DesktopPlatform& platform, Engine& engine)
@@ -34,20 +38,30 @@ DesktopLoop::~DesktopLoop() {
 }
 
 void DesktopLoop::run() {
-    Time frameStart = now();
-    while (!_engine.quitRequested()) {
-        fitScreen();
-        _audio.update();
-        const Time previous = std::exchange(frameStart, now());
-        _engine.step(secondsOf(frameStart - previous));
-        if (_platform.placementAds().isShowing()) playVideo();
-        pumpEvents(frameStart, _engine.frameInterval());
-    }
+    while (!_engine.quitRequested()) runFrame();
 }
 
-void DesktopLoop::pumpEvents(Time start, double seconds) {
+void DesktopLoop::runFrame() {
+    awaitFrame();
+    if (_engine.quitRequested()) return;
+    fitScreen();
+    _audio.update();
+    const Time previous = std::exchange(_frameStart, now());
+    _engine.step(secondsOf(_frameStart - previous));
+    _lastFrameSeconds = secondsOf(now() - _frameStart);
+    if (_platform.placementAds().isShowing()) playVideo();
+}
+
+void DesktopLoop::awaitFrame() {
+    // Counting from when the last frame was due keeps late wake-ups from adding up. A stall is not made up for.
+    const double interval = _engine.clock().frame() == 0 ? 0 : _engine.frameInterval();
+    _frameDue = std::max(_frameDue + durationOf(interval), now());
+    pumpEvents(_frameDue);
+}
+
+void DesktopLoop::pumpEvents(Time until) {
     while (!_engine.quitRequested()) {
-        const std::optional<WindowEvent> event = _window.nextEvent(seconds - secondsOf(now() - start));
+        const std::optional<WindowEvent> event = _window.nextEvent(secondsOf(until - now()));
         if (!event) return;
         handle(*event);
     }
@@ -101,7 +115,7 @@ void DesktopLoop::playVideo() {
         fitScreen();
         _overlay.drawVideoCard(list, SystemTexts::in(_platform.device().language()), video.progress());
         show(list);
-        pumpEvents(now(), videoFrameSeconds);
+        pumpEvents(now() + durationOf(videoFrameSeconds));
     }
     _audio.setPaused(false);
 }
@@ -116,8 +130,12 @@ void DesktopLoop::showFrame(const DrawList& list) {
 }
 
 void DesktopLoop::show(const DrawList& list) {
+    if (!_window.isShown()) return _backend.invalidate();
     _window.setVSync(_platform.device().vSync());
-    if (_backend.draw(list, _window.margin())) _window.present();
+    if (_backend.draw(list, _window.margin())) {
+        _window.present();
+        ++_framesPresented;
+    }
     _lastShown = now();
 }
 

@@ -21,12 +21,20 @@ public:
 
     /// Returns once a quit has been asked for.
     void run();
+    /// Handles the user's input until the next frame is due, and runs that frame.
+    void runFrame();
+
+    Window& window() { return _window; }
+    /// How many frames have changed what the window shows.
+    std::uint64_t framesPresented() const { return _framesPresented; }
+    /// The real seconds that the last frame took, with its drawing.
+    double lastFrameSeconds() const { return _lastFrameSeconds; }
 
 private:
     using Time = std::chrono::steady_clock::time_point;
 
-    /// Handles events until `seconds` after `start`.
-    void pumpEvents(Time start, double seconds);
+    void awaitFrame();
+    void pumpEvents(Time until);
     void handle(const WindowEvent& event);
     void sendToGame(const WindowEvent& event);
     void sendToVideo(const WindowEvent& event);
@@ -42,7 +50,12 @@ private:
     AudioDevice _audio;
     SystemOverlay _overlay;
     Vec2 _pointer{-1};
+    Time _frameStart = std::chrono::steady_clock::now();
+    /// When the last frame should have started.
+    Time _frameDue = _frameStart;
     Time _lastShown;
+    std::uint64_t _framesPresented = 0;
+    double _lastFrameSeconds = 0;
 };
 
 }  // namespace vesper

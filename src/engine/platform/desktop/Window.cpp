@@ -70,6 +70,8 @@ Window::Window() : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_D
 Window::~Window() = default;
 
 void Window::open(ScreenSize size) {
+    // Nothing is drawn with depth, and the buffer would take megabytes.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL now spares SDL from closing the window and opening another for the renderer.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(
@@ -94,6 +96,10 @@ ScreenSize Window::pixelSize() const {
 ScreenSize Window::screenSize() const {
     const ScreenSize pixels = pixelSize();
     return {std::min(pixels.width, widestFor(pixels.height)), pixels.height};
+}
+
+bool Window::isShown() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void Window::setVSync(bool enabled) {

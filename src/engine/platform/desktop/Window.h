@@ -39,6 +39,9 @@ public:
     /// The pixels left of the game's area.
     int margin() const { return (pixelSize().width - screenSize().width) / 2; }
 
+    /// False while it is minimised.
+    bool isShown() const;
+
     /// The next event, waiting at most `seconds` for one.
     std::optional<WindowEvent> nextEvent(double seconds);
 
