@@ -51,9 +51,10 @@ void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
 std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
     std::vector<sdl::Owned<SDL_Texture>> levels;
     for (int level = 0; level <= reductions; ++level) {
-        levels.push_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                    std::max(source.width >> level, 1), std::max(source.height >> level, 1)),
-                                  "cannot make a texture"));
+        levels.push_back(
+            sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       std::max(source.width >> level, 1), std::max(source.height >> level, 1)),
+                     "cannot make a texture"));
         SDL_SetTextureBlendMode(levels.back().get(), premultipliedBlend());
         SDL_SetTextureScaleMode(levels.back().get(), SDL_ScaleModeLinear);
     }
@@ -67,7 +68,8 @@ std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pi
     return levels;
 }
 
-/// Left alone, the allocator soon takes blocks of a texture's size from the heap, where their holes are never given back.
+/// Left alone, the allocator soon takes blocks of a texture's size from the heap, where their holes are never given
+/// back.
 void mapLargeBlocksSingly() {
     ::mallopt(M_MMAP_THRESHOLD, 512 << 10);
     ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
@@ -90,7 +92,8 @@ struct SdlBackend::Upload {
     std::uint64_t lastShown = 0;
 };
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget) : _renderer(renderer), _textureBudget(textureBudget) {
+SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
+    : _renderer(renderer), _textureBudget(textureBudget) {
     sdl::check(SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend()) == 0, "the game needs OpenGL to draw");
     mapLargeBlocksSingly();
 }
@@ -143,7 +146,8 @@ bool SdlBackend::upload(const DrawList& list) {
     ++_frame;
     // All are marked first, so that none has to make room for another of the same list.
     for (const DrawList::Batch& batch : list.batches()) {
-        if (const auto found = _uploads.find(batch.texture.get()); found != _uploads.end()) found->second->lastShown = _frame;
+        if (const auto found = _uploads.find(batch.texture.get()); found != _uploads.end())
+            found->second->lastShown = _frame;
     }
     bool changed = false;
     for (const DrawList::Batch& batch : list.batches()) {
@@ -165,14 +169,15 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     const int levels = static_cast<int>(upload->levels.size());
     if (levels <= reduction || (isEdited && levels > 1)) {
         // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
-        const int reductions = texture->isStored() && reduction > 0 ? DrawList::maxReduction : std::max(reduction, levels - 1);
+        const int reductions =
+            texture->isStored() && reduction > 0 ? DrawList::maxReduction : std::max(reduction, levels - 1);
         const std::shared_ptr<const Pixels> pixels = texture->pixels();
         upload->levels.clear();
         upload->bytes = 0;
-        for (int level = 0; level <= reductions; ++level) upload->bytes += pixels->data.size() * bytesPerPixel >> 2 * level;
+        for (int level = 0; level <= reductions; ++level)
+            upload->bytes += pixels->data.size() * bytesPerPixel >> 2 * level;
         keepBudget();
         upload->levels = makeLevels(_renderer, *pixels, reductions);
-if (getenv("TEX")) fprintf(stderr, "TEX %d %s %dx%d r%d\n", (int)_frame, texture->name().c_str(), pixels->width, pixels->height, reductions);
     } else if (isEdited) {
         const Texture::Rows rows = texture->rowsEditedSince(upload->revision);
         copyRows(upload->levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);
@@ -187,7 +192,8 @@ void SdlBackend::keepBudget() {
     std::size_t bytes = 0;
     for (const auto& [texture, upload] : _uploads) bytes += upload->bytes;
     while (bytes > _textureBudget) {
-        const auto oldest = std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second->lastShown; });
+        const auto oldest =
+            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second->lastShown; });
         if (oldest->second->lastShown == _frame) return;
         bytes -= oldest->second->bytes;
         _uploads.erase(oldest);

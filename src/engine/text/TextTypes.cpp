@@ -1,4 +1,5 @@
 #include "engine/EngineTypes.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/DynamicFont.h"
@@ -28,6 +29,8 @@ AssetPtr<> loadFont(const AssetSource& source) {
     if (stored.faces.empty()) {
         AssetPtr<Texture> texture = engine().get<Storage>().find<Texture>(stored.texture);
         if (!texture) throw StorageError("the texture " + stored.texture + " is missing");
+        // It is the largest texture of all, and its first line is often spoken in mid-scene.
+        engine().get<Renderer>().prepare(texture);
         return std::make_shared<BitmapFont>(stored.metrics, stored.bitmapGlyphs(), std::move(texture));
     }
     std::vector<std::shared_ptr<FontFace>> faces;

@@ -176,7 +176,8 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     const struct {
         std::vector<int> shown;
         bool uploads;
-    } frames[] = {{{0}, true}, {{1}, true}, {{0}, false}, {{2}, true}, {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
+    } frames[] = {{{0}, true},     {{1}, true},       {{0}, false},      {{2}, true},
+                  {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
     for (const auto& frame : frames) {
         list.begin({16, 16}, Color::black());
         for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});

@@ -14,11 +14,11 @@ constexpr int pageWidth = 1024;
 constexpr int maxPageHeight = 2048;
 // A page is decoded in the frame that first shows any of it, and stays in memory whole.
 /// A group up to this size stays together, so that widgets and icons are drawn in few calls.
-constexpr int wholeGroupArea = 1280 * 1024;
+constexpr int wholeGroupArea = 1536 * 1024;
 /// Of a larger group, such as the faces, little is seen at a time.
 constexpr int areaPerSheet = 512 * 512;
 /// Figures, cards, scenery and big effects get a page each.
-constexpr int largeArea = 240 * 240;
+constexpr int largeArea = 280 * 280;
 /// One texel of the most reduced copy of a page. Pictures are padded by it and start on multiples of it, so that
 /// neighbours never bleed into each other.
 constexpr int grain = 1 << DrawList::maxReduction;
@@ -90,7 +90,8 @@ std::vector<ShelfPacker> arrange(std::vector<Cutout>& cutouts) {
         const int width = padded(cutout->kept.width);
         const int height = padded(cutout->kept.height);
         for (;; ++cutout->page) {
-            if (cutout->page == pages.size()) pages.emplace_back(std::max(pageWidth, width), std::max(maxPageHeight, height));
+            if (cutout->page == pages.size())
+                pages.emplace_back(std::max(pageWidth, width), std::max(maxPageHeight, height));
             if (const auto place = pages[cutout->page].add(width, height)) {
                 cutout->place = *place;
                 break;
