@@ -18,6 +18,8 @@ endfunction()
 vesperlock_tests(engine_tests engine FOLDERS tests/engine)
 vesperlock_tests(game_tests game FOLDERS tests EXCLUDE "^tests/(engine|tools|support|benchmarks|fuzz)/")
 vesperlock_tests(tool_tests "baker;playtester" FOLDERS tests/tools)
+set_source_files_properties(tests/tools/playtest/DialogCoverageTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PLAYTEST_FOLDER=\"${PROJECT_SOURCE_DIR}/tests/play\"" SKIP_PRECOMPILE_HEADERS ON)
 
 add_test(NAME launch/bad-input COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" bad-input)
 add_test(NAME launch/window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"

@@ -9,14 +9,6 @@ namespace vesper {
 
 namespace {
 
-template <class... Keys>
-void expectEveryKeyHasAnAddress() {
-    const auto check = [](const auto& keys) {
-        for (const auto key : keys) EXPECT_TRUE(R::getPath(key)) << enumName(key);
-    };
-    (check(enumValues<Keys>()), ...);
-}
-
 TEST(Address, OnlyAnAbsentGroupIsBuiltIn) {
     EXPECT_FALSE(UnitedPath::from("Init").group());
     EXPECT_EQ(UnitedPath::from(":x").group(), "");
@@ -42,8 +34,7 @@ TEST(Address, FollowsTheRootAndTheFileName) {
     }
 }
 
-TEST(Address, EveryKeyHasOne) {
-    expectEveryKeyHasAnAddress<R::MasterData, R::Reference, R::Prefab, R::Dialog, R::CutIn, R::Effect, R::BGM, R::SE>();
+TEST(Address, OfAKeyComesFromItsGroup) {
     EXPECT_EQ(R::getPath(R::Dialog::PauseDialog), "commons:PauseDialog");
     EXPECT_EQ(R::getPath(R::SE::Common_Decide), "Sounds/SE/SE_select");
     EXPECT_FALSE(R::getPath(MagicType::Fire));

@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "spirits/fortune/FortuneDialog.h"
 #include "spirits/fortune/FortuneResultDialog.h"
 #include "spirits/fortune/MyTarotListDialog.h"
@@ -83,6 +84,24 @@ TEST_F(FortuneDialogTest, APaidDrawOutlivesTheTable) {
     ASSERT_TRUE(stepUntil([] { return GameSceneManager::instance()->interactable(); }));
     ASSERT_EQ(root().dialogs().size(), 1U);
     EXPECT_TRUE(root().dialogs().front().as<FortuneResultDialog>());
+    EXPECT_EQ(playData().tarotCount(), 1U);
+    EXPECT_EQ(playData().presents().getCount("DreamTicket"), 1U);
+}
+
+TEST_F(FortuneDialogTest, AMedalThatWaivesAdsMakesTheDrawFree) {
+    const_cast<MedalMasterData&>(playData().medals().front()->master()).skipAds = true;
+    playData().presents().increment("DreamTicket", 1);
+    const auto table = root().createDialog<FortuneDialog>(R::Dialog::FortuneDialog);
+    ASSERT_TRUE(stepUntil([&] { return table->opened(); }));
+    EXPECT_EQ(table->object().find("WatchVideo/Label")->get<Text>()->text(), "Free");
+
+    // A video, were one asked for, would give no card.
+    testPlatform.placementAds().nextResult = AdResult::Skipped;
+    table->onClickVideoAds();
+    ASSERT_TRUE(stepUntil([] { return GameSceneManager::instance()->interactable(); }));
+    EXPECT_TRUE(root().dialogs().back().as<FortuneResultDialog>());
+
+    ASSERT_TRUE(dataManager().load());
     EXPECT_EQ(playData().tarotCount(), 1U);
     EXPECT_EQ(playData().presents().getCount("DreamTicket"), 1U);
 }

@@ -14,7 +14,7 @@ namespace vesper {
 /// The real game, started up as far as a title that takes input.
 class TitleTest : public EngineTest {
 protected:
-    TitleTest() : EngineTest(registerGameTypes, "test-assets") {}
+    explicit TitleTest(std::string_view assets = "test-assets") : EngineTest(registerGameTypes, assets) {}
 
     void SetUp() override {
         engine().world().loadScene(engine().get<Storage>().builtIn().load<SceneTemplate>(R::Scene::Init));

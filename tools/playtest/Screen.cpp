@@ -64,6 +64,26 @@ const Text* shownText(const Object& object) {
     return shows ? text : nullptr;
 }
 
+/// An object with nothing to draw is only a place. One is blank when all it has is disabled, or an empty text.
+enum class Content { None, Blank, Shown };
+
+Content contentOf(const Component& component) {
+    const bool draws = dynamic_cast<const Graphic*>(&component) || dynamic_cast<const WorldDrawable*>(&component);
+    if (!draws) return Content::None;
+    const auto* text = dynamic_cast<const Text*>(&component);
+    return component.enabled() && !(text && text->text().empty()) ? Content::Shown : Content::Blank;
+}
+
+/// The most that the object, or any active one inside it, has.
+Content contentOf(const Object& object) {
+    Content most = Content::None;
+    for (const auto& component : object.components()) most = std::max(most, contentOf(*component));
+    for (const auto& child : object.children()) {
+        if (most != Content::Shown && child->activeSelf()) most = std::max(most, contentOf(*child));
+    }
+    return most;
+}
+
 }  // namespace
 
 Vec2 flipped(Vec2 point) {
@@ -81,6 +101,7 @@ void forEachActiveObject(const std::function<void(Object&)>& visit) {
 const char* whyHidden(const Object& object) {
     if (!object.activeInHierarchy()) return "inactive";
     if (CanvasGroup::combined(object).alpha < faintestAlpha) return "faded out";
+    if (contentOf(object) == Content::Blank) return "blank";
     const Vec2 scale = object.transform().worldScale();
     if (scale.x == 0 || scale.y == 0) return "scaled to nothing";
 

@@ -22,7 +22,8 @@ Vec2 flipped(Vec2 point);
 void forEachObject(const std::function<void(Object&)>& visit);
 void forEachActiveObject(const std::function<void(Object&)>& visit);
 
-/// Null for an object that is active, not faded out, and at least partly on the screen and inside its clipping.
+/// Null for an object that is active, not faded out, not blank (its pictures disabled and its texts empty), and at
+/// least partly on the screen and inside its clipping.
 const char* whyHidden(const Object& object);
 inline bool isVisible(const Object& object) {
     return !whyHidden(object);

@@ -17,16 +17,6 @@
 
 namespace vesper {
 
-namespace {
-
-std::optional<std::string> portraitPath(EventCharacterType type) {
-    if (type == EventCharacterType::None || type == EventCharacterType::Enemy) return std::nullopt;
-    if (!EventCharacterTypeExtension::isSpirit(type)) return "commons:CharaFace_" + std::string(enumName(type));
-    return SpiritUtil::face.getCostumeSpritePath(type, SpiritEventCharacter::getCostume(type));
-}
-
-}  // namespace
-
 void StoryCellData::markRead() {
     if (std::exchange(_read, true)) return;
     if (_cell) _cell->refresh();
@@ -109,6 +99,12 @@ void StoryCell::onSetup() {
 std::string StoryCell::speakerName() const {
     if (!data()->known()) return locale()[LocaleCategory::Commons].getTextOrEmpty(_unknownName);
     return data()->name().empty() ? localeRef().getCharacterName(speaker()) : data()->name();
+}
+
+std::optional<std::string> StoryCell::portraitPath(EventCharacterType type) {
+    if (type == EventCharacterType::None || type == EventCharacterType::Enemy) return std::nullopt;
+    if (!EventCharacterTypeExtension::isSpirit(type)) return "commons:CharaFace_" + std::string(enumName(type));
+    return SpiritUtil::face.getCostumeSpritePath(type, SpiritEventCharacter::getCostume(type));
 }
 
 void StoryCell::showPortrait() {

@@ -58,6 +58,9 @@ public:
         void fields(Fields& f);
     };
 
+    /// The address of the face beside that speaker's lines, if there is one.
+    static std::optional<std::string> portraitPath(EventCharacterType type);
+
     EventCharacterType speaker() const { return data() ? data()->type() : EventCharacterType::None; }
     bool read() const { return _read; }
     /// Read, and at rest again.

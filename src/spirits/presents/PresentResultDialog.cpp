@@ -1,6 +1,7 @@
 #include "spirits/presents/PresentResultDialog.h"
 
 #include "app/util/IntegerExtension.h"
+#include "app/util/MathUtil.h"
 #include "data/runtime/DataManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
@@ -26,7 +27,9 @@ void PresentResultDialog::setup(MagicType type, uint32_t lastLevel, uint32_t las
     _valuesRoot->setActive(false);
     UiUtil::showNumber(*_addLikabilityPoint, addedPoint);
     if (!magic()) return _likability->show(nullptr);
-    _likability->show({lastLevel, lastPoint, MagicLocalData::getMaxPoint(lastLevel)});
+    _likability->showLevel(lastLevel, false);
+    _likability->showPoint(lastPoint);
+    _likability->gauge()->setValue(MathUtil::calcRatio(0U, MagicLocalData::getMaxPoint(lastLevel), lastPoint));
 }
 
 void PresentResultDialog::onClickExternal() {

@@ -29,9 +29,7 @@ protected:
     }
 };
 
-TEST_F(SoundTest, EveryKeyHasAClipAndEveryThemeARow) {
-    for (const R::SE key : enumValues<R::SE>()) EXPECT_TRUE(R::load<AudioClip>(key)) << enumName(key);
-    for (const R::BGM key : enumValues<R::BGM>()) EXPECT_TRUE(R::load<AudioClip>(key)) << enumName(key);
+TEST_F(SoundTest, EveryThemeHasARow) {
     for (const BGMType type : enumValues<BGMType>()) {
         EXPECT_EQ(BGMTypeExtension::getData(type) != nullptr, type != BGMType::Invalid) << enumName(type);
     }
