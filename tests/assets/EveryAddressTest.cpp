@@ -97,7 +97,8 @@ TEST_F(EveryAddress, InATableLoads) {
         expectPicture(R::getTarotSpritePath(card.master().sprite));
         expectListed(R::Reference::TarotThumbnail, card.master().thumbnail);
     }
-    for (const auto& [key, present] : data.presents()) expectListed(R::Reference::PresentSprite, present.master().sprite);
+    for (const auto& [key, present] : data.presents())
+        expectListed(R::Reference::PresentSprite, present.master().sprite);
     for (const auto& [key, medal] : data.medals()) expectListed(R::Reference::MedalSprite, medal.master().sprite);
     for (const auto& [key, help] : data.helps()) {
         if (!help.master().sprite.empty()) expectListed(R::Reference::NoticeSprite, help.master().sprite);
