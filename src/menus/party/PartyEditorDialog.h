@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assets/CachedSpritePaths.h"
 #include "menus/main/AbstractMainMenuUI.h"
-#include "spirits/portraits/CharacterOverall.h"
 
 namespace vesper {
 

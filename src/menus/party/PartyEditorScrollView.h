@@ -1,11 +1,13 @@
 #pragma once
 
-#include "spirits/portraits/CharacterOverall.h"
+#include "assets/CachedSpritePaths.h"
+#include "assets/GameEnums.h"
 #include "ui/lists/AbstractScrollViewOf.h"
 
 namespace vesper {
 
 class CharacterFace;
+class Image;
 class MagicLocalData;
 class MagicSpriteReference;
 class NumberImageText;

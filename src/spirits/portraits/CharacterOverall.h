@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/CachedSpritePaths.h"
 #include "assets/loading/Resource.h"
 #include "data/master/DataEnums.h"
 #include "engine/render/Sprite.h"
@@ -13,9 +14,6 @@ namespace vesper {
 
 class CanvasGroup;
 class Image;
-
-/// The addresses of the pictures that a dialog's portraits and icons have loaded, to be released together.
-using CachedSpritePaths = std::shared_ptr<std::set<std::string>>;
 
 /// A spirit's whole figure in a menu: a body, a face and a costume, loaded in the background and shown together.
 class CharacterOverall final : public AbstractUIComponent {
