@@ -22,6 +22,7 @@ set_source_files_properties(tests/tools/playtest/DialogCoverageTest.cpp PROPERTI
   COMPILE_DEFINITIONS "PLAYTEST_FOLDER=\"${PROJECT_SOURCE_DIR}/tests/play\"" SKIP_PRECOMPILE_HEADERS ON)
 
 add_test(NAME launch/bad-input COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" bad-input)
+add_test(NAME launch/truncated COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" truncated)
 add_test(NAME launch/window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
   "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" window)
 add_test(NAME launch/mouse COMMAND "${PROJECT_SOURCE_DIR}/tests/mouse" "${PROJECT_BINARY_DIR}")
@@ -39,6 +40,6 @@ if(VESPERLOCK_SANITIZE)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE test_support game)
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=10 -seed=1)
+    add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/tests/fuzz/run" $<TARGET_FILE:${name}> -runs=1000 -seed=1)
   endforeach()
 endif()

@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bystander = platform.dataFolder() + "/files/bystander.json";
     platform.files().write(bystander, "kept");
 
-    // Alone, and as the two fields of a sound item that become a path.
+    // Alone, as some fields of a sound item, and as each of the two fields that become a path.
     const std::string input(reinterpret_cast<const char*>(data), size);
     refreshWith(input);
+    refreshWith(newsItem("item", "1", input));
     refreshWith(newsItem(input));
     refreshWith(newsItem("bystander", "1", "\"project\":\"" + input + "\""));
 

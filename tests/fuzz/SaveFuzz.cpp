@@ -2,10 +2,10 @@
 #include "data/save/SaveDataUtil.h"
 #include "engine/core/JsonFields.h"
 #include "support/LoadedGame.h"
+#include "support/SpoilJson.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 namespace vesper {
 namespace {
@@ -55,27 +55,12 @@ Json wellFormedSave() {
     return save;
 }
 
-/// Puts an awkward value somewhere in `json`.
-void spoil(Json& json, std::minstd_rand& random) {
-    const bool goesDeeper = random() % 8 != 0;
-    if (auto* members = json.as<Json::Members>(); goesDeeper && members && !members->empty()) {
-        return spoil((*members)[random() % members->size()].second, random);
-    }
-    if (auto* list = json.as<Json::List>(); goesDeeper && list && !list->empty()) {
-        if (random() % 4 == 0) list->push_back(Json(list->front()));
-        return spoil((*list)[random() % list->size()], random);
-    }
-    const Json awkward[] = {Json(), true,   0,  -1,     100,      INT64_MIN,    INT64_MAX,      UINT64_MAX,
-                            1e308,  -1e308, "", "Fire", "Poison", Json::List(), Json::Members()};
-    json = awkward[random() % std::size(awkward)];
-}
-
 }  // namespace
 }  // namespace vesper
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
-/// Changing bytes alone would rarely get past the JSON parser, so half of the changes keep the text well formed.
+/// Half of the changes keep the text well formed.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
     using namespace vesper;
     if (seed % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);

@@ -62,13 +62,13 @@ std::optional<Vec2> pointOn(const Object& object) {
     });
 }
 
-std::vector<Vec2> controlPoints() {
-    std::vector<Vec2> points;
-    screen::forEachActiveObject([&points](const Object& object) {
+std::vector<Control> controls() {
+    std::vector<Control> found;
+    screen::forEachActiveObject([&found](const Object& object) {
         if (!isControl(object) || !screen::isVisible(object)) return;
-        if (const std::optional<Vec2> point = pointOn(object)) points.push_back(*point);
+        if (const std::optional<Vec2> point = pointOn(object)) found.push_back({object.path(), *point});
     });
-    return points;
+    return found;
 }
 
 std::string obstacleOf(const Object& object) {

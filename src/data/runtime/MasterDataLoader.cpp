@@ -68,13 +68,17 @@ Routine MasterDataLoader::loadMasterData(Table table, std::vector<Callback<Conta
 
 Routine MasterDataLoader::initLocaleData() {
     const std::string root = R::getPath(Table::Locale).value();
+    bool hasTexts = false;
     for (const LocaleCategory category : enumValues<LocaleCategory>()) {
         AssetPtr<LocaleMasterDataContainer> container;
         co_yield coLoad(root + std::string(enumName(category)), false, &container);
         if (!container) continue;
+        hasTexts = true;
         for (const LocaleMasterData& row : container->content().elements) _tables.locale.set(category, row);
         co_yield nextFrame;
     }
+    // The language's whole bundle is unreadable, and every screen would be blank.
+    if (!hasTexts) _missingTable = Table::Locale;
 }
 
 Routine MasterDataLoader::initSystemData() {

@@ -1,6 +1,15 @@
+#include "app/scenes/GameSceneManager.h"
+#include "assets/R.h"
+#include "dungeon/DungeonScene.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/World.h"
 #include "playtest/Commands.h"
 #include "playtest/Reach.h"
+#include "playtest/Screen.h"
+#include "playtest/bot/QuestBot.h"
+#include "ui/dialogs/AbstractDialog.h"
+
+#include <fmt/format.h>
 
 namespace vesper {
 namespace {
@@ -17,7 +26,7 @@ public:
             void (Monkey::*action)();
         } habits[] = {
             {0.50f, &Monkey::tapControl}, {0.15f, &Monkey::tapAnywhere}, {0.10f, &Monkey::drag},
-            {0.03f, &Monkey::hold},       {0.07f, &Monkey::back},
+            {0.03f, &Monkey::hold},       {0.03f, &Monkey::back}, {0.04f, &Monkey::askBot},
         };
 
         float draw = _random.value();
@@ -31,16 +40,27 @@ public:
 private:
     Vec2 anyPoint() { return Vec2{_random.value(), _random.value()} * engine().screenSize(); }
 
+    /// The less tried of two, or the few controls that close things would keep it out of the deeper menus.
     Vec2 anyControl() {
-        const std::vector<Vec2> points = reach::controlPoints();
-        if (points.empty()) return anyPoint();
-        return points[static_cast<std::size_t>(_random.range(0, static_cast<int>(points.size())))];
+        const std::vector<reach::Control> controls = reach::controls();
+        if (controls.empty()) return anyPoint();
+        const auto draw = [&] { return &controls[_random.range(0, static_cast<int>(controls.size()))]; };
+        const auto tries = [this](const reach::Control* control) { return _tries[control->path]; };
+        const reach::Control* control = std::ranges::min({draw(), draw()}, {}, tries);
+        ++_tries[control->path];
+        return control->point;
     }
 
     void tapControl() { _driver.tapAt(anyControl()); }
     void tapAnywhere() { _driver.tapAt(anyPoint()); }
-    void back() { _driver.pressBack(); }
     void idle() { _driver.wait(_random.value()); }
+
+    /// Before the home the key quits, and a monkey that keeps starting the game sees little else.
+    void back() {
+        const bool mayQuit = GameSceneManager::isCurrentScene(R::Scene::Init) || GameSceneManager::isCurrentScene(R::Scene::Title);
+        if (mayQuit && _random.value() > 0.03f) return idle();
+        _driver.pressBack();
+    }
 
     void hold() {
         const Vec2 point = anyControl();
@@ -56,8 +76,40 @@ private:
         _driver.release(to);
     }
 
+    /// A few seconds of sense, without which it would hardly ever see the end of a quest.
+    void askBot() {
+        const Ref<DungeonScene> dungeon = engine().world().findComponent<DungeonScene>();
+        if (!dungeon || !dungeon->isInitialized() || dungeon->isInSceneTransition()) return idle();
+        const double end = _driver.game().seconds() + _random.range(0.f, 6.f);
+        QuestBot(_driver).play([this, end](DungeonScene& scene) {
+            return _driver.game().seconds() >= end || scene.isInSceneTransition();
+        });
+    }
+
     Driver& _driver;
     Random _random;
+    std::map<std::string, int> _tries;
+};
+
+/// The frames spent in each scene and dialog, which show whether the monkey gets around.
+class Travels {
+public:
+    void add(std::int64_t frames) {
+        std::string place = engine().world().sceneName();
+        screen::forEachActiveObject([&place](const Object& object) {
+            if (object.get<AbstractDialog>()) place = object.name();
+        });
+        _frames[place] += frames;
+    }
+
+    void print() const {
+        std::vector<std::string> entries;
+        for (const auto& [place, frames] : _frames) entries.push_back(fmt::format("{} {}", place, frames));
+        fmt::print("monkey: {}\n", fmt::join(entries, ", "));
+    }
+
+private:
+    std::map<std::string, std::int64_t> _frames;
 };
 
 void monkey(Driver& driver, const ScriptLine& line) {
@@ -65,16 +117,20 @@ void monkey(Driver& driver, const ScriptLine& line) {
     const auto frames = static_cast<std::int64_t>(line.numberAt(0));
     std::int64_t& framesDone = game.progress().workDone;
     Monkey player(driver, game.seed() + game.progress().line);
-    while (framesDone < frames) {
+    Travels travels;
+    while (framesDone < frames && !game.hasQuit()) {
         const std::uint64_t start = engine().clock().frame();
         try {
             player.act();
         } catch (const GameHasQuit&) {
             // It quit in the middle of a gesture, which is as good a moment as any.
         }
-        framesDone += static_cast<std::int64_t>(engine().clock().frame() - start);
-        if (game.hasQuit()) game.restart();
+        const auto spent = static_cast<std::int64_t>(engine().clock().frame() - start);
+        framesDone += spent;
+        travels.add(spent);
     }
+    travels.print();
+    if (game.hasQuit()) game.restart();
 }
 
 }  // namespace
