@@ -26,7 +26,7 @@ public:
             void (Monkey::*action)();
         } habits[] = {
             {0.50f, &Monkey::tapControl}, {0.15f, &Monkey::tapAnywhere}, {0.10f, &Monkey::drag},
-            {0.03f, &Monkey::hold},       {0.03f, &Monkey::back}, {0.04f, &Monkey::askBot},
+            {0.03f, &Monkey::hold},       {0.03f, &Monkey::back},        {0.04f, &Monkey::askBot},
         };
 
         float draw = _random.value();
@@ -57,7 +57,8 @@ private:
 
     /// Before the home the key quits, and a monkey that keeps starting the game sees little else.
     void back() {
-        const bool mayQuit = GameSceneManager::isCurrentScene(R::Scene::Init) || GameSceneManager::isCurrentScene(R::Scene::Title);
+        const bool mayQuit =
+            GameSceneManager::isCurrentScene(R::Scene::Init) || GameSceneManager::isCurrentScene(R::Scene::Title);
         if (mayQuit && _random.value() > 0.03f) return idle();
         _driver.pressBack();
     }
