@@ -36,6 +36,8 @@ TEST(Device, MemoryUseFollowsAllocations) {
     const DesktopDevice device("assets");
     const MemoryUse before = device.memoryUse();
     const std::string block(64 << 20, 'x');
+    // Handing it out keeps the optimiser from dropping the allocation.
+    ASSERT_STRNE(block.c_str(), "");
     EXPECT_GT(device.memoryUse().heap, before.heap + block.size() / 2);
     EXPECT_GT(before.mapped, 0U);
 }
