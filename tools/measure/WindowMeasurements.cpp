@@ -82,13 +82,17 @@ void measureDungeon(Driver& driver) {
     GameSceneManager::instance()->addNextScene(R::Scene::Dungeon);
 
     QuestBot bot(driver);
-    bot.play(&DungeonScene::canOperate);
+    // A tap that meets the start of an action is refused.
+    while (!driver.isVisible(Target::named("PauseDialog"))) {
+        bot.play(&DungeonScene::canOperate);
+        driver.tap(Target::named("Pause"));
+        driver.wait(0.5);
+    }
+    measureRest(driver, "unchanging");
+    driver.back();
+
     const double end = wallSeconds() + fightingSeconds;
     measureRate(driver, "dungeon", [&] { bot.play([end](DungeonScene&) { return wallSeconds() > end; }); });
-
-    bot.play(&DungeonScene::canOperate);
-    driver.tap(Target::named("Pause"));
-    measureRest(driver, "unchanging");
 }
 
 }  // namespace
