@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <stdexcept>
 
 namespace vesper {
 namespace {
@@ -27,6 +28,12 @@ void prepareBossRun() {
     run->setQuestKey(bossQuest);
     run->setProgress(run->quest()->count() - 1);
     dataManager().setDungeonPlayData(run);
+}
+
+/// The folder of an address: "Sounds/SE/" of "Sounds/SE/Common_Decide".
+std::string directoryOf(const std::optional<std::string>& address) {
+    if (!address) throw std::runtime_error("a key without an address");
+    return address->substr(0, address->rfind('/') + 1);
 }
 
 double percentile(std::vector<double> values, std::size_t percent) {
@@ -54,12 +61,17 @@ void bossFight(benchmark::State& state) {
     std::vector<double> milliseconds;
     std::size_t drawCalls = 0;
     int lateLoads = 0;
+    int loads = 0;
     game.actionOnFrame().add([&, scene = DungeonScene::current()](double seconds) {
         if (scene->actions().hasTasks()) milliseconds.push_back(seconds * 1000);
         drawCalls = std::max(drawCalls, engine().get<Renderer>().compose().batches().size());
     });
+    // Music and a next form's picture may come late; effect templates and sound effects may not.
+    const std::string effects = directoryOf(R::getPath(R::Effect::Attack_Normal));
+    const std::string sounds = directoryOf(R::getPath(R::SE::Common_Decide));
     const EventToken loadListener = ResourceManager::instance()->actionOnLoaded().add([&](const std::string& address) {
-        if (address.find("/Effects/") != std::string::npos || address.find("/SE/") != std::string::npos) ++lateLoads;
+        ++loads;
+        if (address.starts_with(effects) || address.starts_with(sounds)) ++lateLoads;
     });
     for ([[maybe_unused]] auto _ : state) {
         bot.play([](DungeonScene& scene) { return !scene.hasRoundsLeft() || !scene.player(); });
@@ -72,6 +84,7 @@ void bossFight(benchmark::State& state) {
     state.counters["median_ms"] = percentile(milliseconds, 50);
     state.counters["p99_ms"] = percentile(milliseconds, 99);
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["loads"] = loads;
     state.counters["late_loads"] = lateLoads;
 }
 BENCHMARK(bossFight)->Iterations(1)->Unit(benchmark::kMillisecond);
