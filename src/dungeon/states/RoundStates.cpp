@@ -49,9 +49,13 @@ void addRoundStates(DungeonStateMachine& fsm) {
 void StartState::enter() {
     DungeonScene& scene = owner();
     if (dungeonPlayData().completed()) {
-        // Its results have been shown and paid, and no story is left to play.
-        scene.results().leaveToWorldMap(true);
-        next(State::None);
+        // Its results have been shown and paid. A story that was skipped may still hold the ending.
+        if (scene.eventStage().requestedEnding()) {
+            next(State::Ending);
+        } else {
+            scene.results().leaveToWorldMap(true);
+            next(State::None);
+        }
         return;
     }
     scene.field().spawnNext();

@@ -226,8 +226,11 @@ void QuestResultDialog::completeMission(const MissionData& mission) {
 void QuestResultDialog::finishRun() {
     DungeonScene::current()->results().processOnExit(_param.completed, _isFirstCompleted);
 
-    const bool skipsEvents = playData().eventSkippedQuests().contains(quest().key());
-    if (!_param.completed || skipsEvents || !quest().postEvent()) {
+    const QuestEventData* postEvent = quest().postEvent();
+    // A skipped story still leads to the ending, and the run is kept until that has been seen.
+    const bool skipsEvents =
+        postEvent && !postEvent->hasEnding() && playData().eventSkippedQuests().contains(quest().key());
+    if (!_param.completed || !postEvent || skipsEvents) {
         dataManager().setDungeonPlayData(nullptr);
     } else if (_isFirstCompleted) {
         // The quest counts as completed only once its closing scene has been seen; the dungeon records it then.
