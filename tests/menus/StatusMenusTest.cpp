@@ -109,8 +109,14 @@ TEST_F(StatusMenusTest, ASpiritWithoutAProfileOrThatHasNotJoinedShowsEmptyTexts)
     join({Fire});
     const_cast<MagicProfileData&>(dataManager().magics().at(Fire).profile()).clear();
     for (const MagicType type : {Fire, Water}) {
-        open<MagicStatusDialog>(R::Dialog::MagicStatusDialog)->setup(type);
-        EXPECT_EQ(text("Comment/Text") + text("Likes/First"), "");
+        const auto dialog = open<MagicStatusDialog>(R::Dialog::MagicStatusDialog);
+        if (type == Fire) {
+            // Nothing of an earlier spirit may show through.
+            for (const char* name : {"Comment/Text", "Likes/First", "Dislikes/Third"})
+                part(name).get<TextCustom>()->setText("stale");
+        }
+        dialog->setup(type);
+        EXPECT_EQ(text("Comment/Text") + text("Likes/First") + text("Dislikes/Third"), "");
         EXPECT_EQ(text("SpiritName").empty(), type == Water);
         EXPECT_NE(text("Magic/Text"), "");
         close();

@@ -97,6 +97,8 @@ void PartyEditorDialog::onClickCell(Ref<PartyEditorCell> cell) {
 }
 
 void PartyEditorDialog::onClickDetail(Ref<PartyEditorCell> cell) {
+    // An empty place hides its button, but a tap may already be on its way.
+    if (!cell || !cell->data() || !cell->data()->magic) return;
     UiUtil::openChosenDialog<MagicStatusDialog>(*this, *uiRoot(), R::Dialog::MagicStatusDialog,
                                                 cell->data()->magic->type());
 }

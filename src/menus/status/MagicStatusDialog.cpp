@@ -89,7 +89,16 @@ void MagicStatusDialog::onOpened() {
 void MagicStatusDialog::setProfile(const MagicData& magic, uint32_t newLevel, uint32_t lastLevel) {
     const auto& rows = magic.profile().children();
     const MagicProfileMasterData* current = findRowForLevel(rows, newLevel);
-    if (!current) return;
+    if (!current) {
+        // No row reaches down to this level: the profile says nothing rather than what the template holds.
+        for (const Ref<Text>& text :
+             {_magicComment, _magicFavoriteFoods.firstValueText, _magicFavoriteFoods.secondValueText,
+              _magicFavoriteFoods.thirdValueText, _magicDislikeFoods.firstValueText, _magicDislikeFoods.secondValueText,
+              _magicDislikeFoods.thirdValueText}) {
+            text->setText("");
+        }
+        return;
+    }
     showProfileText(*_magicComment, current->comment);
     _magicFavoriteFoods.show(current->likes);
     _magicDislikeFoods.show(current->dislikes);
