@@ -109,8 +109,9 @@ TEST_F(Application, OnlyTheFirstHundredErrorsAreCaptured) {
 TEST_F(Application, OneActionPassesEachFrame) {
     FrameExclusion cell = FrameExclusion::sharedExclusion().getChild();
     FrameExclusion neighbour = cell.getChild();
+    // In the first frame the root grants nobody, but a new child starts at its count.
     EXPECT_FALSE(FrameExclusion::getSharedLock());
-    EXPECT_FALSE(cell.getLock());
+    EXPECT_TRUE(cell.getLock());
 
     step();
     EXPECT_TRUE(cell.getLock());

@@ -83,6 +83,21 @@ TEST_F(UiBase, AFadeIgnoresPausesAndTurnsRoundWithoutAJump) {
     fade->play(Color::white());
     fade->stop();
     EXPECT_EQ(fade->currentColor(), Color::white());
+
+    // A fade whose object is switched off midway ends there, and whoever waits for it goes on.
+    fade->play(Color::black());
+    step(1, 0.25);
+    const auto released = std::make_shared<bool>(false);
+    Object::create("Waiter")->add<Image>()->startRoutine(
+        [](Ref<FadeImage> fade, std::shared_ptr<bool> released) -> Routine {
+            co_yield WaitUntil{[fade] { return !fade->isPlaying(); }};
+            *released = true;
+        }(fade, released));
+    object->setActive(false);
+    step(2, 0.25);
+    EXPECT_FALSE(fade->isPlaying());
+    EXPECT_TRUE(*released);
+    EXPECT_EQ(fade->currentColor().r, 0.75f);
 }
 
 TEST_F(UiBase, AWidgetIsCapturedToAFile) {

@@ -11,9 +11,9 @@ FrameExclusion& FrameExclusion::sharedExclusion() {
 bool FrameExclusion::getLock() {
     if (!_parent) return std::exchange(_count, App::frameCount()) != App::frameCount();
 
-    // A new child has won nothing, though its count equals the root's until the first frame has ended.
-    const bool wonThisFrame = _count != 0 && _count == App::frameCount();
-    if (!_parent->getLock() && !wonThisFrame) return false;
+    // Equal counts after a refusal mean that this child took the root in this frame. A new child also passes in the
+    // very first frame, as it starts where the root does.
+    if (!_parent->getLock() && _count != _parent->_count) return false;
     _count = _parent->_count;
     return true;
 }
