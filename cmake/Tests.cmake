@@ -20,6 +20,8 @@ vesperlock_tests(game_tests game FOLDERS tests EXCLUDE "^tests/(engine|tools|sup
 vesperlock_tests(tool_tests "baker;playtester" FOLDERS tests/tools)
 set_source_files_properties(tests/tools/playtest/DialogCoverageTest.cpp PROPERTIES
   COMPILE_DEFINITIONS "PLAYTEST_FOLDER=\"${PROJECT_SOURCE_DIR}/tests/play\"" SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(tests/tools/TableCoverageTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\"" SKIP_PRECOMPILE_HEADERS ON)
 
 add_test(NAME launch/bad-input COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" bad-input)
 add_test(NAME launch/truncated COMMAND "${PROJECT_SOURCE_DIR}/tests/launch" "${PROJECT_BINARY_DIR}" truncated)

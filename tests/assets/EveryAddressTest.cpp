@@ -1,4 +1,6 @@
 #include "assets/SpiritUtil.h"
+#include "assets/locale/FontManager.h"
+#include "assets/locale/I18N.h"
 #include "assets/references/SpriteReferenceTable.h"
 #include "assets/references/TypedSpriteReferences.h"
 #include "data/runtime/DataManager.h"
@@ -136,6 +138,19 @@ TEST_F(EveryAddress, OfAnEnumValueLoads) {
         EXPECT_TRUE(emotions->get(type)) << enumName(type);
     for (const StatusEffectType type : enumValues<StatusEffectType>() | std::views::drop(1))
         EXPECT_TRUE(statuses->get(type)) << enumName(type);
+}
+
+/// Chinese texts set their hanzi in a font of their own. One that is missing falls back to the system font, whose
+/// Japanese forms would pass unnoticed.
+TEST_F(EveryAddress, OfAChineseFontLoads) {
+    for (const LanguageType language : {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional}) {
+        I18N::setApplicationLanguage(language);
+        for (const char* name : {"Regular", "Bold", "Story"}) {
+            const AssetPtr<Font> font = FontManager::getAlternativeFont(name);
+            EXPECT_TRUE(font && font != FontManager::systemFont()) << enumName(language) << ": " << name;
+        }
+    }
+    I18N::setApplicationLanguage(LanguageType::English);
 }
 
 }  // namespace
