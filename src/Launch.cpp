@@ -54,9 +54,12 @@ void openFirstScene(const std::string& name) {
     const std::string wanted = name.empty() ? startUpScene : name;
     try {
         AssetPtr<SceneTemplate> scene = storage.find<SceneTemplate>(wanted);
-        if (!scene) throw StorageError(engine().failure().value_or("there is no scene " + wanted));
+        // A file that would not read has stopped the game already, with a message that says which.
+        if (const std::optional<std::string> failure = engine().failure()) throw StorageError(*failure);
+        if (!scene) throw StorageError("there is no scene " + wanted);
         engine().world().loadScene(std::move(scene));
     } catch (const StorageError& error) {
+        if (engine().failure()) throw;
         throw StorageError(fmt::format("The assets in {} are missing or damaged: {}", storage.root(), error.what()));
     }
 }
