@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/layout/Layout.h"
 
 namespace vesper {
 
@@ -49,6 +50,7 @@ void EndingView::onRectChanged() {
     AbstractUIComponent::onRectChanged();
     if (!_scrollRect || !_scrollRect->content()) return;
     for (const auto& picture : _scrollRect->content()->children()) fit(*picture);
+    markLayoutDirty(*_scrollRect->content());
 }
 
 Routine EndingView::coInitialize() {
