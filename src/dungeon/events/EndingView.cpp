@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/layout/Layout.h"
 
 namespace vesper {
 
@@ -17,7 +18,15 @@ void EndingView::add(AssetPtr<Sprite> sprite) {
     if (!sprite) return;
     const Ref<Image> picture = instantiate(*_image, _scrollRect->content());
     picture->setSprite(std::move(sprite));
+    fit(picture->object());
     picture->object().setActive(true);
+}
+
+void EndingView::fit(Object& picture) const {
+    const Vec2 shape = _image->transform().size();
+    const float height = transform().size().y;
+    if (shape.y <= 0 || height <= 0) return;
+    picture.transform().setSize({shape.x * height / shape.y, height});
 }
 
 void EndingView::play() {
@@ -35,6 +44,13 @@ void EndingView::onStart() {
     AbstractUIComponent::onStart();
     _scrollRect->content()->setActive(false);
     _image->object().setActive(false);
+}
+
+void EndingView::onRectChanged() {
+    AbstractUIComponent::onRectChanged();
+    if (!_scrollRect || !_scrollRect->content()) return;
+    for (const auto& picture : _scrollRect->content()->children()) fit(*picture);
+    markLayoutDirty(*_scrollRect->content());
 }
 
 Routine EndingView::coInitialize() {

@@ -9,7 +9,8 @@ class Image;
 class ScrollRect;
 class Sprite;
 
-/// The ending's strip of pictures, which passes over the stage in unscaled time.
+/// The ending's strip of pictures, which passes over the stage in unscaled time. The pictures keep the shape of the
+/// template's and are as high as the view, so that a taller screen shows no empty band above or below them.
 class EndingView final : public AbstractUIComponent {
 public:
     /// Begins to load the pictures. One that fails to load is left out.
@@ -24,6 +25,8 @@ public:
 
 private:
     void onStart() override;
+    void onRectChanged() override;
+    void fit(Object& picture) const;
     Routine coInitialize();
     Routine coPlay();
 

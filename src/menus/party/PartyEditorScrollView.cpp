@@ -23,6 +23,7 @@ void PartyEditorCell::refresh() {
 
 void PartyEditorCell::enableContents(bool enabled) {
     _root->setActive(enabled);
+    if (_vacancy) _vacancy->setActive(!enabled);
 }
 
 void PartyEditorCell::onClickDetail() {
@@ -32,6 +33,7 @@ void PartyEditorCell::onClickDetail() {
 void PartyEditorCell::fields(Fields& f) {
     AbstractCell::fields(f);
     f("root", _root);
+    f("vacancy", _vacancy);
     f("indexText", _indexText);
     f("mark", _mark);
     f("face", _face);

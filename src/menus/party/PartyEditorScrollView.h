@@ -28,7 +28,8 @@ struct PartyEditorCellData {
 class PartyEditorCell final : public AbstractFrameExclusionDataCell<std::shared_ptr<PartyEditorCellData>> {
 public:
     void refresh() override;
-    /// Shows or hides all but the slot's number.
+    /// Shows or hides all but the slot's number. The caption of an empty place shows only while they are hidden, since
+    /// the card is not opaque enough to cover it.
     void enableContents(bool enabled);
 
     void onClickDetail();
@@ -44,6 +45,7 @@ private:
     void showSpirit(const MagicLocalData& magic);
 
     Ref<Object> _root;
+    Ref<Object> _vacancy;
     Ref<NumberImageText> _indexText;
     Ref<Image> _mark;
     Ref<CharacterFace> _face;
