@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 namespace vesper {
 namespace {
 
@@ -90,6 +92,7 @@ struct SdlBackend::Upload {
     std::vector<sdl::Owned<SDL_Texture>> levels;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
+    bool isKept = false;
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
@@ -164,6 +167,7 @@ void SdlBackend::forgetDeadTextures() {
 bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     std::unique_ptr<Upload>& upload = _uploads[texture.get()];
     if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture, .lastShown = _frame});
+    upload->isKept = texture->isKept();
 
     const bool isEdited = upload->revision != texture->revision();
     const int levels = static_cast<int>(upload->levels.size());
@@ -191,10 +195,13 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
 void SdlBackend::keepBudget() {
     std::size_t bytes = 0;
     for (const auto& [texture, upload] : _uploads) bytes += upload->bytes;
+    // A kept copy counts, but is never dropped.
+    const auto lastShown = [](const auto& entry) {
+        return entry.second->isKept ? std::numeric_limits<std::uint64_t>::max() : entry.second->lastShown;
+    };
     while (bytes > _textureBudget) {
-        const auto oldest =
-            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second->lastShown; });
-        if (oldest->second->lastShown == _frame) return;
+        const auto oldest = std::ranges::min_element(_uploads, {}, lastShown);
+        if (lastShown(*oldest) >= _frame) return;
         bytes -= oldest->second->bytes;
         _uploads.erase(oldest);
     }

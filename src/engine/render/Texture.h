@@ -42,6 +42,11 @@ public:
     std::size_t revision() const { return _edits.size(); }
     Rows rowsEditedSince(std::size_t revision) const;
 
+    /// Has the back end keep its copy whatever its budget: for a large picture that is shown now and then, whose
+    /// decoding would stall the frame that shows it again.
+    void keepCopy() { _isKept = true; }
+    bool isKept() const { return _isKept; }
+
 private:
     void readSize() const;
 
@@ -50,6 +55,7 @@ private:
     std::vector<Rows> _edits;
     mutable int _width = -1;
     mutable int _height = -1;
+    bool _isKept = false;
 };
 
 }  // namespace vesper

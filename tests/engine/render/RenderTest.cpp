@@ -173,15 +173,26 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     SdlBackend small(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
     std::vector<AssetPtr<Texture>> textures;
     for (int i = 0; i < 3; ++i) textures.push_back(std::make_shared<Texture>(Pixels(8, 8, red)));
-    const struct {
+    struct Frame {
         std::vector<int> shown;
         bool uploads;
-    } frames[] = {{{0}, true},     {{1}, true},       {{0}, false},      {{2}, true},
-                  {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
+    };
+    const Frame frames[] = {{{0}, true},     {{1}, true},       {{0}, false},      {{2}, true},
+                            {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
     for (const auto& frame : frames) {
         list.begin({16, 16}, Color::black());
         for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
         EXPECT_EQ(small.upload(list), frame.uploads) << &frame - frames;
+    }
+
+    // A kept copy stays, and the others make room.
+    SdlBackend keeping(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
+    textures[0]->keepCopy();
+    const Frame keptFrames[] = {{{0}, true}, {{1}, true}, {{2}, true}, {{0}, false}, {{1}, true}};
+    for (const auto& frame : keptFrames) {
+        list.begin({16, 16}, Color::black());
+        for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
+        EXPECT_EQ(keeping.upload(list), frame.uploads) << &frame - keptFrames;
     }
 }
 
