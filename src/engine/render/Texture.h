@@ -33,6 +33,8 @@ public:
     bool isStored() const { return !_pixels; }
     /// A stored texture is decoded anew by every call.
     std::shared_ptr<const Pixels> pixels() const;
+    /// Reads a stored picture now, and gives the work of decoding it, which may be done on any thread.
+    std::function<Pixels()> readForDecoding() const;
     std::string encodePng() const { return pixels()->encodePng(); }
     std::string encodeJpeg(int quality = 75) const { return pixels()->encodeJpeg(quality); }
 

@@ -141,6 +141,19 @@ TEST(DrawLists, EditedRowsOfATextureReachTheScreen) {
     EXPECT_EQ(target.draw(list).data, texture->pixels()->data);
 }
 
+TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {
+    const auto stored = [](Color32 color) {
+        return std::make_shared<Texture>([png = Pixels(4, 4, color).encodePng()] { return png; });
+    };
+    DrawList list;
+    list.begin({8, 4}, Color::black());
+    list.add(quad({0, 0, 4, 4}), stored(red), {});
+    list.add(quad({4, 0, 4, 4}), stored(blue), {});
+    const Pixels drawn = OffscreenTarget().draw(list);
+    EXPECT_EQ(drawn.at(1, 1), red);
+    EXPECT_EQ(drawn.at(6, 1), blue);
+}
+
 TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     const OffscreenTarget startsVideo;
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(SDL_CreateWindow("", 0, 0, 16, 16, 0),
