@@ -5,6 +5,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <future>
+#include <limits>
+#include <ranges>
+
 namespace vesper {
 namespace {
 
@@ -68,6 +73,9 @@ std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pi
     return levels;
 }
 
+/// Decoding side by side holds all their pixels at once, so a frame that brings more waits for some of them.
+constexpr std::size_t decodedTogetherBytes = 16 << 20;
+
 /// Left alone, the allocator soon takes blocks of a texture's size from the heap, where their holes are never given
 /// back.
 void mapLargeBlocksSingly() {
@@ -90,6 +98,7 @@ struct SdlBackend::Upload {
     std::vector<sdl::Owned<SDL_Texture>> levels;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
+    bool isKept = false;
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
@@ -149,11 +158,41 @@ bool SdlBackend::upload(const DrawList& list) {
         if (const auto found = _uploads.find(batch.texture.get()); found != _uploads.end())
             found->second->lastShown = _frame;
     }
+    decodeTogether(list);
     bool changed = false;
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture) changed |= refresh(batch.texture, batch.reduction);
     }
+    _decoded.clear();
     return changed;
+}
+
+bool SdlBackend::needsDecoding(const Texture& texture, int reduction) const {
+    if (!texture.isStored()) return false;
+    const auto found = _uploads.find(&texture);
+    return found == _uploads.end() || static_cast<int>(found->second->levels.size()) <= reduction;
+}
+
+void SdlBackend::decodeTogether(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    std::size_t bytes = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture.get();
+        if (!texture || !needsDecoding(*texture, batch.reduction) || std::ranges::find(wanted, texture) != wanted.end())
+            continue;
+        const std::size_t size = static_cast<std::size_t>(texture->width()) * texture->height() * bytesPerPixel;
+        if (bytes + size > decodedTogetherBytes) continue;
+        bytes += size;
+        wanted.push_back(texture);
+    }
+    if (wanted.size() < 2) return;
+    // Reading stays on this thread, with the storage; only the decoding moves.
+    std::vector<std::future<Pixels>> decodings;
+    for (const Texture* texture : wanted | std::views::drop(1))
+        decodings.push_back(std::async(std::launch::async, texture->readForDecoding()));
+    _decoded[wanted.front()] = std::make_shared<const Pixels>(wanted.front()->readForDecoding()());
+    for (std::size_t i = 0; i < decodings.size(); ++i)
+        _decoded[wanted[i + 1]] = std::make_shared<const Pixels>(decodings[i].get());
 }
 
 // Before any look-up, as a new texture may lie at the address of one that is gone.
@@ -164,6 +203,7 @@ void SdlBackend::forgetDeadTextures() {
 bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     std::unique_ptr<Upload>& upload = _uploads[texture.get()];
     if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture, .lastShown = _frame});
+    upload->isKept = texture->isKept();
 
     const bool isEdited = upload->revision != texture->revision();
     const int levels = static_cast<int>(upload->levels.size());
@@ -171,7 +211,8 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
         // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
         const int reductions =
             texture->isStored() && reduction > 0 ? DrawList::maxReduction : std::max(reduction, levels - 1);
-        const std::shared_ptr<const Pixels> pixels = texture->pixels();
+        const auto decoded = _decoded.extract(texture.get());
+        const std::shared_ptr<const Pixels> pixels = decoded ? decoded.mapped() : texture->pixels();
         upload->levels.clear();
         upload->bytes = 0;
         for (int level = 0; level <= reductions; ++level)
@@ -191,10 +232,13 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
 void SdlBackend::keepBudget() {
     std::size_t bytes = 0;
     for (const auto& [texture, upload] : _uploads) bytes += upload->bytes;
+    // A kept copy counts, but is never dropped.
+    const auto lastShown = [](const auto& entry) {
+        return entry.second->isKept ? std::numeric_limits<std::uint64_t>::max() : entry.second->lastShown;
+    };
     while (bytes > _textureBudget) {
-        const auto oldest =
-            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second->lastShown; });
-        if (oldest->second->lastShown == _frame) return;
+        const auto oldest = std::ranges::min_element(_uploads, {}, lastShown);
+        if (lastShown(*oldest) >= _frame) return;
         bytes -= oldest->second->bytes;
         _uploads.erase(oldest);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Pixels.h"
 
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@ private:
     struct Upload;
 
     void forgetDeadTextures();
+    /// Whether `refresh` would have to decode the texture.
+    bool needsDecoding(const Texture& texture, int reduction) const;
+    /// Decodes the stored textures that the list needs anew side by side, while their pixels fit in a bound.
+    void decodeTogether(const DrawList& list);
     /// False when the copy needed no change.
     bool refresh(const AssetPtr<Texture>& texture, int reduction);
     /// The copies of the present frame stay, whatever they take.
@@ -51,6 +56,8 @@ private:
     SDL_Renderer* _renderer;
     std::size_t _textureBudget;
     std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
+    /// Pixels that `decodeTogether` made for the present list, until `refresh` takes them.
+    std::map<const Texture*, std::shared_ptr<const Pixels>> _decoded;
     /// Counts the lists that were uploaded.
     std::uint64_t _frame = 0;
     DrawList _drawn;

@@ -42,6 +42,10 @@ std::shared_ptr<const Pixels> Texture::pixels() const {
     return _pixels ? _pixels : std::make_shared<Pixels>(Pixels::decode(_readPng()));
 }
 
+std::function<Pixels()> Texture::readForDecoding() const {
+    return [png = _readPng()] { return Pixels::decode(png); };
+}
+
 Pixels& Texture::edit(Rows rows) {
     if (!_pixels) _pixels = std::make_shared<Pixels>(Pixels::decode(_readPng()));
     _edits.push_back({std::max(rows.begin, 0), std::min(rows.end, _pixels->height)});

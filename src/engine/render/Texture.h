@@ -33,6 +33,8 @@ public:
     bool isStored() const { return !_pixels; }
     /// A stored texture is decoded anew by every call.
     std::shared_ptr<const Pixels> pixels() const;
+    /// Reads a stored picture now, and gives the work of decoding it, which may be done on any thread.
+    std::function<Pixels()> readForDecoding() const;
     std::string encodePng() const { return pixels()->encodePng(); }
     std::string encodeJpeg(int quality = 75) const { return pixels()->encodeJpeg(quality); }
 
@@ -42,6 +44,11 @@ public:
     std::size_t revision() const { return _edits.size(); }
     Rows rowsEditedSince(std::size_t revision) const;
 
+    /// Has the back end keep its copy whatever its budget: for a large picture that is shown now and then, whose
+    /// decoding would stall the frame that shows it again.
+    void keepCopy() { _isKept = true; }
+    bool isKept() const { return _isKept; }
+
 private:
     void readSize() const;
 
@@ -50,6 +57,7 @@ private:
     std::vector<Rows> _edits;
     mutable int _width = -1;
     mutable int _height = -1;
+    bool _isKept = false;
 };
 
 }  // namespace vesper

@@ -30,6 +30,7 @@ AssetPtr<> loadFont(const AssetSource& source) {
         AssetPtr<Texture> texture = engine().get<Storage>().find<Texture>(stored.texture);
         if (!texture) throw StorageError("the texture " + stored.texture + " is missing");
         // It is the largest texture of all, and its first line is often spoken in mid-scene.
+        texture->keepCopy();
         engine().get<Renderer>().prepare(texture);
         return std::make_shared<BitmapFont>(stored.metrics, stored.bitmapGlyphs(), std::move(texture));
     }

@@ -141,6 +141,19 @@ TEST(DrawLists, EditedRowsOfATextureReachTheScreen) {
     EXPECT_EQ(target.draw(list).data, texture->pixels()->data);
 }
 
+TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {
+    const auto stored = [](Color32 color) {
+        return std::make_shared<Texture>([png = Pixels(4, 4, color).encodePng()] { return png; });
+    };
+    DrawList list;
+    list.begin({8, 4}, Color::black());
+    list.add(quad({0, 0, 4, 4}), stored(red), {});
+    list.add(quad({4, 0, 4, 4}), stored(blue), {});
+    const Pixels drawn = OffscreenTarget().draw(list);
+    EXPECT_EQ(drawn.at(1, 1), red);
+    EXPECT_EQ(drawn.at(6, 1), blue);
+}
+
 TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     const OffscreenTarget startsVideo;
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(SDL_CreateWindow("", 0, 0, 16, 16, 0),
@@ -173,15 +186,26 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     SdlBackend small(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
     std::vector<AssetPtr<Texture>> textures;
     for (int i = 0; i < 3; ++i) textures.push_back(std::make_shared<Texture>(Pixels(8, 8, red)));
-    const struct {
+    struct Frame {
         std::vector<int> shown;
         bool uploads;
-    } frames[] = {{{0}, true},     {{1}, true},       {{0}, false},      {{2}, true},
-                  {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
+    };
+    const Frame frames[] = {{{0}, true},     {{1}, true},       {{0}, false},      {{2}, true},
+                            {{0, 2}, false}, {{0, 1, 2}, true}, {{2, 1, 0}, false}};
     for (const auto& frame : frames) {
         list.begin({16, 16}, Color::black());
         for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
         EXPECT_EQ(small.upload(list), frame.uploads) << &frame - frames;
+    }
+
+    // A kept copy stays, and the others make room.
+    SdlBackend keeping(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
+    textures[0]->keepCopy();
+    const Frame keptFrames[] = {{{0}, true}, {{1}, true}, {{2}, true}, {{0}, false}, {{1}, true}};
+    for (const auto& frame : keptFrames) {
+        list.begin({16, 16}, Color::black());
+        for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
+        EXPECT_EQ(keeping.upload(list), frame.uploads) << &frame - keptFrames;
     }
 }
 

@@ -11,6 +11,9 @@ namespace {
 constexpr double videoFrameSeconds = 1.0 / 30;
 /// While frames race to finish a load, drawing each of them would only slow it down.
 constexpr double loadingShowSeconds = 1.0 / Engine::defaultFrameRate;
+/// Before a scene sets a rate, the start-up builds its tables a step a frame between loads, and takes up to seven
+/// frames to ask for the next. Waiting for each of them would add most of a second to the launch.
+constexpr int startUpHandoverFrames = 8;
 
 std::chrono::steady_clock::time_point now() {
     return std::chrono::steady_clock::now();
@@ -53,8 +56,13 @@ void DesktopLoop::runFrame() {
 }
 
 void DesktopLoop::awaitFrame() {
+    _framesSinceLoad = _engine.isLoading() ? 0 : std::min(_framesSinceLoad + 1, startUpHandoverFrames);
+    const std::optional<int> rate = _engine.clock().targetFrameRate();
+    const bool isStartingUp = !rate || *rate <= 0;
+    _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 ||
+                (isStartingUp && _framesSinceLoad < startUpHandoverFrames);
     // Counting from when the last frame was due keeps late wake-ups from adding up. A stall is not made up for.
-    const double interval = _engine.clock().frame() == 0 ? 0 : _engine.frameInterval();
+    const double interval = _isRacing ? 0 : _engine.frameInterval();
     _frameDue = std::max(_frameDue + durationOf(interval), now());
     pumpEvents(_frameDue);
 }
@@ -121,7 +129,8 @@ void DesktopLoop::playVideo() {
 }
 
 void DesktopLoop::showFrame(const DrawList& list) {
-    if (_engine.frameInterval() == 0 && secondsOf(now() - _lastShown) < loadingShowSeconds) return;
+    const bool isRacing = _isRacing || _engine.frameInterval() == 0;
+    if (isRacing && secondsOf(now() - _lastShown) < loadingShowSeconds) return;
     const std::string& toast = _platform.device().toast();
     if (toast.empty()) return show(list);
     DrawList withToast = list;

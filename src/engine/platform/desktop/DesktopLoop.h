@@ -56,6 +56,10 @@ private:
     Time _lastShown;
     std::uint64_t _framesPresented = 0;
     double _lastFrameSeconds = 0;
+    /// Counts up to a limit from the last frame that was loading.
+    int _framesSinceLoad = 0;
+    /// Whether this frame follows the last one without waiting.
+    bool _isRacing = true;
 };
 
 }  // namespace vesper
