@@ -6,6 +6,7 @@
 #include "assets/UnitedPath.h"
 #include "assets/loading/AssetBundleManager.h"
 #include "assets/loading/ResourceManager.h"
+#include "assets/locale/FontManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "ui/effects/Overlay.h"
@@ -121,6 +122,7 @@ void GameSceneManager::onLateUpdate() {
 void GameSceneManager::onUpdate() {
     if (_nextName && !_transitionOverlay->screen()->isPlaying()) {
         _isWaitingForInit = true;
+        FontManager::prepareStoryFont();
         loadLevelAsync(*std::exchange(_nextName, std::nullopt));
     }
 }

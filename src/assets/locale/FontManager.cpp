@@ -13,6 +13,7 @@ namespace {
 
 constexpr LanguageType supportedLanguages[] = {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional};
 constexpr const char* alternativeFontRoot = "Fonts";
+constexpr const char* storyFontName = "Story";
 
 struct Fonts {
     AssetPtr<Font> systemFont;
@@ -45,6 +46,10 @@ AssetPtr<Font> getAlternativeFont(const std::string& name) {
     if (!font) font = R::load<Font>(fmt::format("{}/{}/{}", alternativeFontRoot, I18N::toLanguageCode(language), name));
     if (!font) font = systemFont();
     return font;
+}
+
+void prepareStoryFont() {
+    if (ArrayExtension::contains(supportedLanguages, I18N::applicationLanguage())) getAlternativeFont(storyFontName);
 }
 
 void clear() {
