@@ -14,6 +14,9 @@ constexpr double loadingShowSeconds = 1.0 / Engine::defaultFrameRate;
 /// Before a scene sets a rate, the start-up builds its tables a step a frame between loads, and takes up to seven
 /// frames to ask for the next. Waiting for each of them would add most of a second to the launch.
 constexpr int startUpHandoverFrames = 8;
+/// The fade that ends the start-up is seen to end only in the frames after its time; before a scene sets a rate,
+/// shorter frames hand over to the first scene sooner. The fade itself keeps its time.
+constexpr double startUpFrameSeconds = 1.0 / 60;
 
 std::chrono::steady_clock::time_point now() {
     return std::chrono::steady_clock::now();
@@ -62,7 +65,9 @@ void DesktopLoop::awaitFrame() {
     _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 ||
                 (isStartingUp && _framesSinceLoad < startUpHandoverFrames);
     // Counting from when the last frame was due keeps late wake-ups from adding up. A stall is not made up for.
-    const double interval = _isRacing ? 0 : _engine.frameInterval();
+    const double interval = _isRacing      ? 0
+                            : isStartingUp ? std::min(_engine.frameInterval(), startUpFrameSeconds)
+                                           : _engine.frameInterval();
     _frameDue = std::max(_frameDue + durationOf(interval), now());
     pumpEvents(_frameDue);
 }
