@@ -18,6 +18,14 @@ Color32 premultiply(Color32 color, Color tint, Blend blend) {
             blend == Blend::Additive ? std::uint8_t{0} : channel(255, 1)};
 }
 
+/// Premultiplied, a colour of nothing adds nothing, whatever the picture: such a mesh needs neither a draw call nor
+/// its texture.
+bool isInvisible(const Mesh& mesh, Color tint, Blend blend) {
+    constexpr Color32 nothing{0, 0, 0, 0};
+    return std::ranges::all_of(mesh.vertices,
+                               [&](const Vertex& vertex) { return premultiply(vertex.color, tint, blend) == nothing; });
+}
+
 float spannedArea(Vec2 a, Vec2 b) {
     return std::abs(a.x * b.y - a.y * b.x);
 }
@@ -64,7 +72,7 @@ void DrawList::begin(Vec2 screenSize, Color background) {
 
 void DrawList::add(const Mesh& mesh, const AssetPtr<Texture>& texture, const Affine& toScreen, Color tint,
                    Blend blend) {
-    if (mesh.indices.size() < 3 || tint.a <= 0) return;
+    if (mesh.indices.size() < 3 || tint.a <= 0 || isInvisible(mesh, tint, blend)) return;
 
     Affine map = toScreen;
     if (mesh.pixelAligned) map.origin = {std::round(map.origin.x), std::round(map.origin.y)};

@@ -8,6 +8,12 @@
 
 namespace vesper {
 
+/// Rows counted from the top; `end` is one past the last.
+struct PixelRows {
+    int begin = 0;
+    int end = 0;
+};
+
 /// A picture in main memory: 8-bit RGBA with straight alpha, top row first.
 struct Pixels {
     Pixels() = default;

@@ -1,11 +1,14 @@
 #include "engine/render/SdlBackend.h"
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Sdl.h"
+#include "engine/render/StoredPicture.h"
 #include "engine/render/Texture.h"
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <limits>
 #include <ranges>
@@ -14,7 +17,7 @@ namespace vesper {
 namespace {
 
 constexpr int bytesPerPixel = sizeof(Color32);
-/// A picture is copied in strips, so that it is never in memory twice over.
+/// A picture in memory is copied in strips, so that it is never held twice over.
 constexpr int rowsPerStrip = 8 << DrawList::maxReduction;
 
 SDL_BlendMode premultipliedBlend() {
@@ -22,25 +25,30 @@ SDL_BlendMode premultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+void premultiply(Pixels& pixels) {
+    for (Color32& pixel : pixels.data) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&pixel](unsigned channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
 Pixels premultiplied(const Pixels& source, Texture::Rows rows) {
     Pixels result;
     result.width = source.width;
     result.height = rows.end - rows.begin;
     result.data.assign(source.data.begin() + rows.begin * source.width, source.data.begin() + rows.end * source.width);
-    for (Color32& pixel : result.data) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&pixel](unsigned channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    premultiply(result);
     return result;
 }
 
 /// Bilinear stretching to half the size gives the mean of each four pixels.
-Pixels halved(Pixels source) {
+Pixels halved(const Pixels& source) {
     Pixels result(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
-    const auto view = [](Pixels& pixels) {
-        return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
-                                                           pixels.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+    const auto view = [](const Pixels& pixels) {
+        return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data.data()), pixels.width,
+                                                           pixels.height, 32, pixels.width * bytesPerPixel,
+                                                           SDL_PIXELFORMAT_RGBA32),
                         "cannot reduce a texture");
     };
     sdl::check(SDL_SoftStretchLinear(view(source).get(), nullptr, view(result).get(), nullptr) == 0,
@@ -48,38 +56,58 @@ Pixels halved(Pixels source) {
     return result;
 }
 
+/// A band of a stored picture, made ready on a worker: premultiplied, then each halved level.
+std::vector<Pixels> bandLevels(const StoredPicture& picture, std::size_t band, int reductions) {
+    std::vector<Pixels> levels;
+    levels.push_back(picture.decodeBand(band));
+    premultiply(levels.back());
+    for (int level = 1; level <= reductions; ++level) levels.push_back(halved(levels.back()));
+    return levels;
+}
+
 void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
     const SDL_Rect area{0, top, rows.width, rows.height};
     SDL_UpdateTexture(texture, &area, rows.data.data(), rows.width * bytesPerPixel);
 }
 
-std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
+std::size_t levelBytes(int width, int height, int reductions) {
+    std::size_t bytes = 0;
+    for (int level = 0; level <= reductions; ++level)
+        bytes += static_cast<std::size_t>(width) * height * bytesPerPixel >> 2 * level;
+    return bytes;
+}
+
+std::vector<sdl::Owned<SDL_Texture>> emptyLevels(SDL_Renderer* renderer, int width, int height, int reductions) {
     std::vector<sdl::Owned<SDL_Texture>> levels;
     for (int level = 0; level <= reductions; ++level) {
-        levels.push_back(
-            sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       std::max(source.width >> level, 1), std::max(source.height >> level, 1)),
-                     "cannot make a texture"));
+        levels.push_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                    std::max(width >> level, 1), std::max(height >> level, 1)),
+                                  "cannot make a texture"));
         SDL_SetTextureBlendMode(levels.back().get(), premultipliedBlend());
         SDL_SetTextureScaleMode(levels.back().get(), SDL_ScaleModeLinear);
     }
+    return levels;
+}
+
+std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
+    std::vector<sdl::Owned<SDL_Texture>> levels = emptyLevels(renderer, source.width, source.height, reductions);
     for (int top = 0; top < source.height; top += rowsPerStrip) {
         Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, source.height)});
         for (int level = 0; level <= reductions; ++level) {
-            if (level > 0) strip = halved(std::move(strip));
+            if (level > 0) strip = halved(strip);
             copyRows(levels[level].get(), strip, top >> level);
         }
     }
     return levels;
 }
 
-/// Decoding side by side holds all their pixels at once, so a frame that brings more waits for some of them.
-constexpr std::size_t decodedTogetherBytes = 16 << 20;
+/// The decoded bands that wait to be copied are held at once, so a frame that brings more waits for some of them.
+constexpr std::size_t decodedTogetherBytes = 8 << 20;
 
-/// Left alone, the allocator soon takes blocks of a texture's size from the heap, where their holes are never given
-/// back.
+/// Left alone, the allocator soon takes blocks of a texture's or a band's size from the heaps of the threads, where
+/// their holes are never given back.
 void mapLargeBlocksSingly() {
-    ::mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 10);
     ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
@@ -102,7 +130,7 @@ struct SdlBackend::Upload {
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
-    : _renderer(renderer), _textureBudget(textureBudget) {
+    : _renderer(renderer), _textureBudget(textureBudget), _workers(std::make_unique<WorkerPool>()) {
     sdl::check(SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend()) == 0, "the game needs OpenGL to draw");
     mapLargeBlocksSingly();
 }
@@ -147,7 +175,9 @@ void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
 
 void SdlBackend::prepare(const AssetPtr<Texture>& texture) {
     forgetDeadTextures();
-    if (!_uploads.contains(texture.get())) refresh(texture, 0);
+    if (_uploads.contains(texture.get())) return;
+    if (texture->isStored()) return decodeStored({{texture, 0}});
+    refresh(texture, 0);
 }
 
 bool SdlBackend::upload(const DrawList& list) {
@@ -158,12 +188,23 @@ bool SdlBackend::upload(const DrawList& list) {
         if (const auto found = _uploads.find(batch.texture.get()); found != _uploads.end())
             found->second->lastShown = _frame;
     }
-    decodeTogether(list);
-    bool changed = false;
+    std::vector<Decoding> decodings;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.texture || !needsDecoding(*batch.texture, batch.reduction)) continue;
+        // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
+        const int reductions = batch.reduction > 0 ? DrawList::maxReduction : 0;
+        const auto found = std::ranges::find(decodings, batch.texture, &Decoding::texture);
+        if (found == decodings.end()) {
+            decodings.push_back({batch.texture, reductions});
+        } else {
+            found->reductions = std::max(found->reductions, reductions);
+        }
+    }
+    decodeStored(decodings);
+    bool changed = !decodings.empty();
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture) changed |= refresh(batch.texture, batch.reduction);
     }
-    _decoded.clear();
     return changed;
 }
 
@@ -173,26 +214,56 @@ bool SdlBackend::needsDecoding(const Texture& texture, int reduction) const {
     return found == _uploads.end() || static_cast<int>(found->second->levels.size()) <= reduction;
 }
 
-void SdlBackend::decodeTogether(const DrawList& list) {
-    std::vector<const Texture*> wanted;
-    std::size_t bytes = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        const Texture* texture = batch.texture.get();
-        if (!texture || !needsDecoding(*texture, batch.reduction) || std::ranges::find(wanted, texture) != wanted.end())
-            continue;
-        const std::size_t size = static_cast<std::size_t>(texture->width()) * texture->height() * bytesPerPixel;
-        if (bytes + size > decodedTogetherBytes) continue;
-        bytes += size;
-        wanted.push_back(texture);
+SdlBackend::Upload& SdlBackend::uploadOf(const AssetPtr<Texture>& texture) {
+    std::unique_ptr<Upload>& upload = _uploads[texture.get()];
+    if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture, .lastShown = _frame});
+    upload->isKept = texture->isKept();
+    return *upload;
+}
+
+void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
+    struct Band {
+        Upload* upload;
+        int top;
+        std::size_t bytes;
+        std::future<std::vector<Pixels>> levels;
+    };
+    std::deque<Band> waiting;
+    std::size_t waitingBytes = 0;
+    const auto copyFirst = [&] {
+        Band band = std::move(waiting.front());
+        waiting.pop_front();
+        const std::vector<Pixels> levels = band.levels.get();
+        for (std::size_t level = 0; level < levels.size(); ++level)
+            copyRows(band.upload->levels[level].get(), levels[level], band.top >> level);
+        waitingBytes -= band.bytes;
+    };
+    try {
+        for (const auto& [texture, reductions] : decodings) {
+            // Reading stays on this thread, with the storage; only the decoding moves.
+            const std::shared_ptr<const StoredPicture> picture = texture->readStored();
+            Upload& upload = uploadOf(texture);
+            upload.levels.clear();
+            upload.bytes = levelBytes(picture->width(), picture->height(), reductions);
+            keepBudget();
+            upload.levels = emptyLevels(_renderer, picture->width(), picture->height(), reductions);
+            upload.revision = texture->revision();
+            for (std::size_t index = 0; index < picture->bandCount(); ++index) {
+                const PixelRows rows = picture->rows(index);
+                const std::size_t bytes = levelBytes(picture->width(), rows.end - rows.begin, reductions);
+                while (!waiting.empty() && waitingBytes + bytes > decodedTogetherBytes) copyFirst();
+                waiting.push_back({&upload, rows.begin, bytes, _workers->submit([picture, index, reductions] {
+                                       return bandLevels(*picture, index, reductions);
+                                   })});
+                waitingBytes += bytes;
+            }
+        }
+        while (!waiting.empty()) copyFirst();
+    } catch (...) {
+        // No half-made copy is left to be drawn.
+        for (const Decoding& decoding : decodings) _uploads.erase(decoding.texture.get());
+        throw;
     }
-    if (wanted.size() < 2) return;
-    // Reading stays on this thread, with the storage; only the decoding moves.
-    std::vector<std::future<Pixels>> decodings;
-    for (const Texture* texture : wanted | std::views::drop(1))
-        decodings.push_back(std::async(std::launch::async, texture->readForDecoding()));
-    _decoded[wanted.front()] = std::make_shared<const Pixels>(wanted.front()->readForDecoding()());
-    for (std::size_t i = 0; i < decodings.size(); ++i)
-        _decoded[wanted[i + 1]] = std::make_shared<const Pixels>(decodings[i].get());
 }
 
 // Before any look-up, as a new texture may lie at the address of one that is gone.
@@ -201,31 +272,23 @@ void SdlBackend::forgetDeadTextures() {
 }
 
 bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
-    std::unique_ptr<Upload>& upload = _uploads[texture.get()];
-    if (!upload) upload = std::make_unique<Upload>(Upload{.source = texture, .lastShown = _frame});
-    upload->isKept = texture->isKept();
-
-    const bool isEdited = upload->revision != texture->revision();
-    const int levels = static_cast<int>(upload->levels.size());
+    Upload& upload = uploadOf(texture);
+    const bool isEdited = upload.revision != texture->revision();
+    const int levels = static_cast<int>(upload.levels.size());
     if (levels <= reduction || (isEdited && levels > 1)) {
-        // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
-        const int reductions =
-            texture->isStored() && reduction > 0 ? DrawList::maxReduction : std::max(reduction, levels - 1);
-        const auto decoded = _decoded.extract(texture.get());
-        const std::shared_ptr<const Pixels> pixels = decoded ? decoded.mapped() : texture->pixels();
-        upload->levels.clear();
-        upload->bytes = 0;
-        for (int level = 0; level <= reductions; ++level)
-            upload->bytes += pixels->data.size() * bytesPerPixel >> 2 * level;
+        const int reductions = std::max(reduction, levels - 1);
+        const std::shared_ptr<const Pixels> pixels = texture->pixels();
+        upload.levels.clear();
+        upload.bytes = levelBytes(pixels->width, pixels->height, reductions);
         keepBudget();
-        upload->levels = makeLevels(_renderer, *pixels, reductions);
+        upload.levels = makeLevels(_renderer, *pixels, reductions);
     } else if (isEdited) {
-        const Texture::Rows rows = texture->rowsEditedSince(upload->revision);
-        copyRows(upload->levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);
+        const Texture::Rows rows = texture->rowsEditedSince(upload.revision);
+        copyRows(upload.levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);
     } else {
         return false;
     }
-    upload->revision = texture->revision();
+    upload.revision = texture->revision();
     return true;
 }
 

@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace vesper {
 
+class WorkerPool;
+
 /// Draws lists with an SDL renderer, and holds the renderer's copies of the textures that were shown lately.
 /// Whoever owns the window presents it.
 class SdlBackend {
@@ -41,13 +43,20 @@ public:
 
 private:
     struct Upload;
+    /// A stored texture to be decoded, with the number of halved levels that it needs.
+    struct Decoding {
+        AssetPtr<Texture> texture;
+        int reductions = 0;
+    };
 
     void forgetDeadTextures();
-    /// Whether `refresh` would have to decode the texture.
+    Upload& uploadOf(const AssetPtr<Texture>& texture);
+    /// Whether a stored texture has to be decoded to be drawn at that reduction.
     bool needsDecoding(const Texture& texture, int reduction) const;
-    /// Decodes the stored textures that the list needs anew side by side, while their pixels fit in a bound.
-    void decodeTogether(const DrawList& list);
-    /// False when the copy needed no change.
+    /// Makes new copies of stored textures, their bands decoded on the workers side by side and copied in as they
+    /// come, while the decoded pixels waiting to be copied fit in a bound.
+    void decodeStored(const std::vector<Decoding>& decodings);
+    /// Brings the copy of a texture in memory up to date. False when it needed no change.
     bool refresh(const AssetPtr<Texture>& texture, int reduction);
     /// The copies of the present frame stay, whatever they take.
     void keepBudget();
@@ -56,8 +65,7 @@ private:
     SDL_Renderer* _renderer;
     std::size_t _textureBudget;
     std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
-    /// Pixels that `decodeTogether` made for the present list, until `refresh` takes them.
-    std::map<const Texture*, std::shared_ptr<const Pixels>> _decoded;
+    std::unique_ptr<WorkerPool> _workers;
     /// Counts the lists that were uploaded.
     std::uint64_t _frame = 0;
     DrawList _drawn;

@@ -3,24 +3,11 @@
 #include <stdexcept>
 
 namespace vesper {
-namespace {
-
-constexpr std::size_t pngWidthOffset = 16;
-constexpr std::size_t pngHeightOffset = 20;
-
-int readBigEndian(std::string_view bytes, std::size_t offset) {
-    if (bytes.size() < offset + 4) throw std::runtime_error("a texture is cut short");
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
-    return static_cast<int>(value);
-}
-
-}  // namespace
 
 Texture::Texture(Pixels pixels)
     : _pixels(std::make_shared<Pixels>(std::move(pixels))), _width(_pixels->width), _height(_pixels->height) {}
 
-Texture::Texture(std::function<std::string()> readPng) : _readPng(std::move(readPng)) {}
+Texture::Texture(std::function<std::string()> read) : _read(std::move(read)) {}
 
 int Texture::width() const {
     if (_width < 0) readSize();
@@ -33,21 +20,21 @@ int Texture::height() const {
 }
 
 void Texture::readSize() const {
-    const std::string png = _readPng();
-    _width = readBigEndian(png, pngWidthOffset);
-    _height = readBigEndian(png, pngHeightOffset);
+    const StoredPicture stored(_read());
+    _width = stored.width();
+    _height = stored.height();
 }
 
 std::shared_ptr<const Pixels> Texture::pixels() const {
-    return _pixels ? _pixels : std::make_shared<Pixels>(Pixels::decode(_readPng()));
+    return _pixels ? _pixels : std::make_shared<Pixels>(StoredPicture(_read()).decode());
 }
 
-std::function<Pixels()> Texture::readForDecoding() const {
-    return [png = _readPng()] { return Pixels::decode(png); };
+std::shared_ptr<const StoredPicture> Texture::readStored() const {
+    return std::make_shared<const StoredPicture>(_read());
 }
 
 Pixels& Texture::edit(Rows rows) {
-    if (!_pixels) _pixels = std::make_shared<Pixels>(Pixels::decode(_readPng()));
+    if (!_pixels) _pixels = std::make_shared<Pixels>(StoredPicture(_read()).decode());
     _edits.push_back({std::max(rows.begin, 0), std::min(rows.end, _pixels->height)});
     return *_pixels;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/StoredPicture.h"
 
 #include <functional>
 #include <memory>
@@ -17,15 +18,11 @@ class Texture final : public Asset {
 public:
     static constexpr std::string_view kind = "texture";
 
-    /// Rows counted from the top; `end` is one past the last.
-    struct Rows {
-        int begin = 0;
-        int end = 0;
-    };
+    using Rows = PixelRows;
 
     explicit Texture(Pixels pixels);
-    /// `readPng` is called whenever the picture is needed.
-    explicit Texture(std::function<std::string()> readPng);
+    /// `read` gives the picture's stored form (see `StoredPicture`), and is called whenever the picture is needed.
+    explicit Texture(std::function<std::string()> read);
 
     int width() const;
     int height() const;
@@ -33,8 +30,8 @@ public:
     bool isStored() const { return !_pixels; }
     /// A stored texture is decoded anew by every call.
     std::shared_ptr<const Pixels> pixels() const;
-    /// Reads a stored picture now, and gives the work of decoding it, which may be done on any thread.
-    std::function<Pixels()> readForDecoding() const;
+    /// Reads a stored picture now; its bands may then be decoded on any thread.
+    std::shared_ptr<const StoredPicture> readStored() const;
     std::string encodePng() const { return pixels()->encodePng(); }
     std::string encodeJpeg(int quality = 75) const { return pixels()->encodeJpeg(quality); }
 
@@ -52,7 +49,7 @@ public:
 private:
     void readSize() const;
 
-    std::function<std::string()> _readPng;
+    std::function<std::string()> _read;
     std::shared_ptr<Pixels> _pixels;
     std::vector<Rows> _edits;
     mutable int _width = -1;

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StoredPicture.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -69,6 +70,41 @@ TEST_F(Render, SpritesAreUprightFlippableAndSorted) {
     EXPECT_EQ(part->at(59, 0), black);
 }
 
+TEST_F(Render, StoredPicturesReachTheScreenBandByBandAtEveryReduction) {
+    // Eighty by eight hundred: each band red, green or blue in turn.
+    const Color32 colours[] = {red, green, blue};
+    Pixels pixels(80, 800);
+    for (int row = 0; row < pixels.height; ++row) {
+        for (int column = 0; column < pixels.width; ++column)
+            pixels.at(column, row) = colours[row / StoredPicture::bandRows % 3];
+    }
+    const std::string stored = StoredPicture::encode(pixels);
+    struct Case {
+        float pixelsPerUnit;
+        /// Screen rows, and the picture's rows that they show.
+        std::vector<std::pair<int, int>> rows;
+    };
+    const Case cases[] = {
+        {1, {{0, 350}, {50, 400}, {95, 445}}},
+        {4, {{0, 200}, {20, 280}, {50, 400}, {80, 520}}},
+        {8, {{8, 64}, {24, 192}, {40, 320}, {56, 448}, {72, 576}, {88, 704}, {99, 792}}},
+    };
+    for (const Case& test : cases) {
+        int reads = 0;
+        const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>([&] { return ++reads, stored; }));
+        sprite->pixelsPerUnit = test.pixelsPerUnit;
+        const auto drawn = Object::create("Tall")->add<SpriteRenderer>();
+        drawn->setSprite(sprite);
+        const Pixels shown = screen();
+        for (const auto& [screenRow, pictureRow] : test.rows) {
+            EXPECT_EQ(shown.at(50, screenRow), colours[pictureRow / StoredPicture::bandRows % 3])
+                << "row " << screenRow << " at " << test.pixelsPerUnit << " pixels to the unit";
+        }
+        EXPECT_EQ(reads, 2) << "its size, then its bands";
+        drawn->object().destroy();
+    }
+}
+
 TEST_F(Render, CameraConvertsBetweenSpaces) {
     camera->transform().setPosition({10, 0});
     camera->setViewport({0, 0.5f, 1, 0.5f});
@@ -111,6 +147,9 @@ TEST(DrawLists, BlendClipAndBatch) {
     list.pushClip({20, 0, 10, 5});
     list.add(quad({0, 0, 30, 10}, green), nullptr, {});
     list.popClip();
+    // What adds nothing takes no draw call, and does not need its texture.
+    list.add(quad({0, 0, 30, 10}, {255, 0, 0, 0}), markedSprite()->texture, {});
+    list.add(quad({0, 0, 30, 10}, {0, 0, 0, 128}), markedSprite()->texture, {}, Color::white(), Blend::Additive);
     EXPECT_EQ(list.batches().size(), 2u);
 
     const Pixels pixels = OffscreenTarget().draw(list);

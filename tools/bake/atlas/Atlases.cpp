@@ -36,9 +36,9 @@ void bakeSheet(Bake& bake, const Sheet& sheet) {
     }
     for (const std::string& page : pages) {
         const auto encode = [&] {
-            return std::ranges::find(pack().pages, page, &PackedSheet::Page::name)->pixels.encodePng();
+            return StoredPicture::encode(std::ranges::find(pack().pages, page, &PackedSheet::Page::name)->pixels);
         };
-        bake.place("atlases", Texture::kind, page, bake.cached(key + page, encode));
+        bake.place("atlases", Texture::kind, page, bake.cached(key + page + " bands", encode));
     }
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int pageWidth = 1024;
 constexpr int maxPageHeight = 2048;
-// A page is decoded in the frame that first shows any of it, and stays in memory whole.
 /// A group up to this size stays together, so that widgets and icons are drawn in few calls.
 constexpr int wholeGroupArea = 1536 * 1024;
 /// Of a larger group, such as the faces, little is seen at a time.

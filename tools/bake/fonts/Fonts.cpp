@@ -134,7 +134,7 @@ private:
         };
         _bake.add(Bake::builtIn, Font::kind, path, _bake.cached(key, describe));
         _bake.add(Bake::builtIn, Texture::kind, stored.texture,
-                  _bake.cached(key + " png", [&] { return draw().encodePng(); }));
+                  _bake.cached(key + " bands", [&] { return StoredPicture::encode(draw()); }));
     }
 
     Bake& _bake;

@@ -1,0 +1,84 @@
+#include "engine/render/StoredPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace vesper {
+namespace {
+
+/// Each row a different colour, so that a row out of place shows.
+Pixels rowsPicture(int width, int height) {
+    Pixels pixels(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            pixels.at(column, row) = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(row >> 8),
+                                      static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(255 - row % 7)};
+        }
+    }
+    return pixels;
+}
+
+TEST(StoredPictures, AreReadBandByBandOrWhole) {
+    const Pixels pixels = rowsPicture(5, 2 * StoredPicture::bandRows + 44);
+    const StoredPicture stored(StoredPicture::encode(pixels));
+    EXPECT_EQ(stored.width(), 5);
+    EXPECT_EQ(stored.height(), pixels.height);
+    ASSERT_EQ(stored.bandCount(), 3u);
+    EXPECT_EQ(stored.rows(2).begin, 2 * StoredPicture::bandRows);
+    EXPECT_EQ(stored.rows(2).end, pixels.height);
+    const Pixels middle = stored.decodeBand(1);
+    EXPECT_EQ(middle.height, StoredPicture::bandRows);
+    EXPECT_EQ(middle.at(3, 0), pixels.at(3, StoredPicture::bandRows));
+    EXPECT_EQ(stored.decode().data, pixels.data);
+
+    // Plain pictures, as tests and older content have them, are one band.
+    const StoredPicture plain(pixels.encodePng());
+    EXPECT_EQ(plain.bandCount(), 1u);
+    EXPECT_EQ(plain.rows(0).end, pixels.height);
+    EXPECT_EQ(plain.decode().data, pixels.data);
+    EXPECT_EQ(StoredPicture(Pixels(6, 4).encodeJpeg()).height(), 4);
+}
+
+/// Bands as given, behind the header that the game writes.
+std::string banded(int width, int height, const std::vector<Pixels>& bands) {
+    std::string bytes = "VPB1";
+    const auto append = [&bytes](std::size_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(number >> shift & 0xff));
+    };
+    for (const std::size_t number : {std::size_t(width), std::size_t(height), std::size_t(StoredPicture::bandRows),
+                                     bands.size()})
+        append(number);
+    std::string pngs;
+    for (const Pixels& band : bands) {
+        const std::string png = band.encodePng();
+        append(png.size());
+        pngs += png;
+    }
+    return bytes + pngs;
+}
+
+TEST(StoredPictures, RefuseWhatIsDamaged) {
+    const std::string good = StoredPicture::encode(rowsPicture(3, StoredPicture::bandRows + 1));
+    std::string wrongCount = good;
+    wrongCount[4 + 15] = 5;
+    std::string huge = good;
+    huge[4] = 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "empty"},
+        {"VPB1\0\0\0\3", "a header cut short"},
+        {good.substr(0, good.size() - 10), "a band cut short"},
+        {wrongCount, "bands that do not cover the picture"},
+        {huge, "a side longer than any texture"},
+        {"no picture at all", "no picture"},
+    };
+    for (const auto& [bytes, what] : cases) {
+        EXPECT_THROW(StoredPicture(bytes).decode(), std::runtime_error) << what;
+    }
+    const int rows = StoredPicture::bandRows;
+    EXPECT_NO_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 1)})).decode());
+    EXPECT_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 5)})).decode(), std::runtime_error);
+    EXPECT_THROW(StoredPicture(banded(3, rows + 1, {Pixels(4, rows), Pixels(3, 1)})).decode(), std::runtime_error);
+    EXPECT_THROW(StoredPicture::encode(Pixels()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vesper
