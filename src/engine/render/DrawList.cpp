@@ -3,6 +3,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <array>
+#include <ranges>
+
 namespace vesper {
 namespace {
 
@@ -24,6 +27,23 @@ bool isInvisible(const Mesh& mesh, Color tint, Blend blend) {
     constexpr Color32 nothing{0, 0, 0, 0};
     return std::ranges::all_of(mesh.vertices,
                                [&](const Vertex& vertex) { return premultiply(vertex.color, tint, blend) == nothing; });
+}
+
+/// Whether the mesh is an opaque, upright rectangle of plain colour over all of `screen`, as a fade to black is.
+bool coversAll(const Mesh& mesh, const Affine& toScreen, Color tint, Blend blend, const Rect& screen) {
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6 || blend == Blend::Additive) return false;
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (premultiply(mesh.vertices[i].color, tint, blend).a != 255) return false;
+        corners[i] = toScreen.point(mesh.vertices[i].position);
+    }
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
+    const bool isUpright = std::ranges::all_of(corners, [&](Vec2 corner) {
+        return (corner.x == left || corner.x == right) && (corner.y == bottom || corner.y == top);
+    });
+    return isUpright && left <= screen.left() && right >= screen.right() && bottom <= screen.bottom() &&
+           top >= screen.top();
 }
 
 float spannedArea(Vec2 a, Vec2 b) {
@@ -78,6 +98,14 @@ void DrawList::add(const Mesh& mesh, const AssetPtr<Texture>& texture, const Aff
     if (mesh.pixelAligned) map.origin = {std::round(map.origin.x), std::round(map.origin.y)};
     const Rect area = map.bounds(localBounds(mesh)).intersection(clip());
     if (area.empty()) return;
+    // Nothing under a cover can show, so its textures need not be kept for it, nor decoded.
+    const Rect screen = Rect::fromCorners({0, 0}, _screenSize);
+    if (!texture && clip() == screen && coversAll(mesh, map, tint, blend, screen)) {
+        _batches.clear();
+        _footprints.clear();
+        _points.clear();
+        _indices.clear();
+    }
 
     std::size_t batch = lastBatchUnder(area);
     const int firstPoint = static_cast<int>(_points.size());

@@ -139,6 +139,7 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::reset() {
     _uploads.clear();
+    _flushTarget.reset();
     invalidate();
 }
 
@@ -268,7 +269,21 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
 
 // Before any look-up, as a new texture may lie at the address of one that is gone.
 void SdlBackend::forgetDeadTextures() {
-    std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+    if (std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); }) > 0)
+        letGoOfDropped();
+}
+
+void SdlBackend::letGoOfDropped() {
+    if (!_flushTarget) {
+        _flushTarget = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1),
+                        SDL_DestroyTexture};
+        if (!_flushTarget) return;
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, _flushTarget.get());
+    SDL_RenderClear(_renderer);
+    SDL_RenderFlush(_renderer);
+    SDL_SetRenderTarget(_renderer, target);
 }
 
 bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
@@ -299,12 +314,15 @@ void SdlBackend::keepBudget() {
     const auto lastShown = [](const auto& entry) {
         return entry.second->isKept ? std::numeric_limits<std::uint64_t>::max() : entry.second->lastShown;
     };
+    bool isDropped = false;
     while (bytes > _textureBudget) {
         const auto oldest = std::ranges::min_element(_uploads, {}, lastShown);
-        if (lastShown(*oldest) >= _frame) return;
+        if (lastShown(*oldest) >= _frame) break;
         bytes -= oldest->second->bytes;
         _uploads.erase(oldest);
+        isDropped = true;
     }
+    if (isDropped) letGoOfDropped();
 }
 
 }  // namespace vesper

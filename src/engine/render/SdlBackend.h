@@ -50,6 +50,10 @@ private:
     };
 
     void forgetDeadTextures();
+    /// The driver may keep a dropped copy until it is done with the last frame that showed it, and a frame that is
+    /// not presented is never done. Ending that work on a target of its own lets the memory go before new copies are
+    /// made.
+    void letGoOfDropped();
     Upload& uploadOf(const AssetPtr<Texture>& texture);
     /// Whether a stored texture has to be decoded to be drawn at that reduction.
     bool needsDecoding(const Texture& texture, int reduction) const;
@@ -66,6 +70,8 @@ private:
     std::size_t _textureBudget;
     std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
     std::unique_ptr<WorkerPool> _workers;
+    /// Made when first needed.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _flushTarget{nullptr, nullptr};
     /// Counts the lists that were uploaded.
     std::uint64_t _frame = 0;
     DrawList _drawn;

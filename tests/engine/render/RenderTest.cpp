@@ -159,6 +159,29 @@ TEST(DrawLists, BlendClipAndBatch) {
     EXPECT_EQ(pixels.at(25, 2), blue);
 }
 
+TEST(DrawLists, WhatAnOpaqueCoverHidesIsLeftOut) {
+    const auto textures = [](const DrawList& list) {
+        return static_cast<int>(std::ranges::count_if(list.batches(), [](const auto& batch) { return batch.texture != nullptr; }));
+    };
+    DrawList list;
+    list.begin({30, 10}, Color::black());
+    list.add(quad({0, 0, 10, 10}), markedSprite()->texture, {});
+    list.add(quad({0, 0, 30, 10}, {0, 0, 0, 254}), nullptr, {});
+    list.add(quad({0, 0, 29, 10}, black), nullptr, {});
+    list.pushClip({0, 0, 30, 10});
+    list.add(quad({0, 0, 30, 10}, black), nullptr, {}, Color::white(), Blend::Additive);
+    list.popClip();
+    EXPECT_EQ(textures(list), 1) << "nothing yet covers all of it";
+
+    list.add(quad({-5, -5, 40, 20}, black), nullptr, {});
+    EXPECT_EQ(textures(list), 0);
+    EXPECT_EQ(list.batches().size(), 1u);
+    list.add(quad({10, 0, 10, 10}), markedSprite()->texture, {});
+    const Pixels pixels = OffscreenTarget().draw(list);
+    EXPECT_EQ(pixels.at(5, 5), black);
+    EXPECT_EQ(pixels.at(15, 8), red);
+}
+
 TEST(DrawLists, FineDetailDrawnSmallIsAveraged) {
     Pixels stripes(64, 64, black);
     for (int i = 0; i < 64 * 64; i += 4) stripes.data[i] = red;
