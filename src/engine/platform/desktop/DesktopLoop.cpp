@@ -62,10 +62,11 @@ void DesktopLoop::awaitFrame() {
     _framesSinceLoad = _engine.isLoading() ? 0 : std::min(_framesSinceLoad + 1, startUpHandoverFrames);
     const std::optional<int> rate = _engine.clock().targetFrameRate();
     const bool isStartingUp = !rate || *rate <= 0;
-    _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 ||
+    // A load, even in a scene with a rate, goes as fast as frames can take it, and what it brought is shown at once.
+    _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 || _framesSinceLoad == 0 ||
                 (isStartingUp && _framesSinceLoad < startUpHandoverFrames);
     // Counting from when the last frame was due keeps late wake-ups from adding up. A stall is not made up for.
-    const double interval = _isRacing      ? 0
+    const double interval = _isRacing || _framesSinceLoad == 1 ? 0
                             : isStartingUp ? std::min(_engine.frameInterval(), startUpFrameSeconds)
                                            : _engine.frameInterval();
     _frameDue = std::max(_frameDue + durationOf(interval), now());
