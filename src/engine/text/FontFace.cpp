@@ -6,6 +6,8 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <cstdio>
+
 namespace vesper {
 namespace {
 
@@ -14,14 +16,31 @@ FT_F26Dot6 toFixed(float pixels) {
     return roundTo(pixels * 64);
 }
 
+/// Reads the part of the file that FreeType asks for. Left to itself, FreeType maps the whole file, and each glyph that
+/// it reads brings the pages around it into the game's memory: megabytes of the large collections.
+unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return count == 0 ? 1 : 0;
+    return count == 0 ? 0 : std::fread(buffer, 1, count, file);
+}
+
+void closeFont(FT_Stream stream) {
+    if (stream->descriptor.pointer) std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+    stream->descriptor.pointer = nullptr;
+}
+
 }  // namespace
 
 struct FontFace::Opened {
     Opened() = default;
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
-    ~Opened() { FT_Done_FreeType(library); }
+    ~Opened() {
+        FT_Done_FreeType(library);
+        closeFont(&stream);
+    }
 
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     /// Owned by the library.
     FT_Face face = nullptr;
@@ -35,10 +54,21 @@ FontFace::~FontFace() = default;
 FontFace::Opened& FontFace::open() {
     if (_opened) return *_opened;
     auto opened = std::make_unique<Opened>();
-    if (FT_Init_FreeType(&opened->library) != 0 ||
-        FT_New_Face(opened->library, _file.c_str(), _index, &opened->face) != 0 || !FT_IS_SCALABLE(opened->face)) {
-        throw StorageError("the font " + _file + " is missing or damaged");
-    }
+    const auto fail = [this] { return StorageError("the font " + _file + " is missing or damaged"); };
+    if (FT_Init_FreeType(&opened->library) != 0) throw fail();
+    std::FILE* file = std::fopen(_file.c_str(), "rb");
+    if (!file) throw fail();
+    opened->stream.descriptor.pointer = file;
+    opened->stream.read = readFont;
+    opened->stream.close = closeFont;
+    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    if (size < 0) throw fail();
+    opened->stream.size = static_cast<unsigned long>(size);
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &opened->stream;
+    if (FT_Open_Face(opened->library, &arguments, _index, &opened->face) != 0 || !FT_IS_SCALABLE(opened->face))
+        throw fail();
     _opened = std::move(opened);
     return *_opened;
 }

@@ -1,12 +1,17 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/platform/testing/TemporaryFolder.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Bundle.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
 
 namespace vesper {
 namespace {
@@ -112,6 +117,18 @@ TEST_F(DynamicFonts, FallBackAndRasteriseAtThePixelSize) {
         const float texels = (mesh.vertices[1].uv0.x - mesh.vertices[0].uv0.x) * static_cast<float>(page->width());
         EXPECT_NEAR(units, 40, 4);
         EXPECT_NEAR(texels, units * pixelsPerUnit, 0.01);
+    }
+}
+
+TEST(FontFaces, AMissingOrDamagedFileIsAStorageError) {
+    const TemporaryFolder folder;
+    const std::string damaged = folder.path() + "/damaged.otf";
+    std::ofstream(damaged) << "OTTO and then nothing a font would have";
+    for (const std::string& file : {folder.path() + "/missing.otf", damaged}) {
+        FontFace face(file, 0);
+        EXPECT_THROW(face.advance(U'a'), StorageError) << file;
+        // It is tried again, not left half open.
+        EXPECT_THROW(face.rasterise(U'a', 20), StorageError) << file;
     }
 }
 
