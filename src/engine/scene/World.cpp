@@ -4,7 +4,22 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Template.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vesper {
+namespace {
+
+/// The allocator keeps what was freed for later, and the holes that a scene leaves in the heap would stay in the
+/// game's memory while the next scene takes more.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 World::World() : _routines(std::make_unique<RoutineRunner>()) {}
 
@@ -24,6 +39,9 @@ void World::swapScenes() {
         if (!request->_additive) {
             destroyRoots(false);
             destroyDoomed();
+            // Nothing of the old scene is running now, so it is freed before the new one is made, not with it.
+            freeGraveyard();
+            returnFreedMemory();
             _sceneName = scene->name();
             engine().clock().setTargetFrameRate(std::nullopt);
         }
@@ -60,9 +78,13 @@ void World::destroyDoomed() {
     }
 }
 
-void World::endFrame() {
+void World::freeGraveyard() {
     // A destructor may destroy more, as when it releases a task that cleans up after itself.
     while (!_graveyard.empty()) std::exchange(_graveyard, {}).clear();
+}
+
+void World::endFrame() {
+    freeGraveyard();
     if (std::erase(_updating, nullptr) == 0) return;
     for (std::size_t slot = 0; slot < _updating.size(); ++slot) _updating[slot]->_updateSlot = slot;
 }

@@ -62,6 +62,7 @@ private:
     void updateAll() { update(&Component::onUpdate); }
     void lateUpdateAll() { update(&Component::onLateUpdate); }
     void destroyDoomed();
+    void freeGraveyard();
     void endFrame();
     void quit();
 
