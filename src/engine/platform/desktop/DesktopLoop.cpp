@@ -62,11 +62,12 @@ void DesktopLoop::awaitFrame() {
     _framesSinceLoad = _engine.isLoading() ? 0 : std::min(_framesSinceLoad + 1, startUpHandoverFrames);
     const std::optional<int> rate = _engine.clock().targetFrameRate();
     const bool isStartingUp = !rate || *rate <= 0;
-    // A load, even in a scene with a rate, goes as fast as frames can take it, and what it brought is shown at once.
-    _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 || _framesSinceLoad == 0 ||
+    // Behind a still screen, such as a cover, a load goes as fast as frames can take it even in a scene that sets a
+    // rate, and what it brought is shown at once. A screen that moves keeps its rate.
+    _isRacing = _engine.clock().frame() == 0 || _engine.frameInterval() == 0 || (_isStill && _framesSinceLoad == 0) ||
                 (isStartingUp && _framesSinceLoad < startUpHandoverFrames);
     // Counting from when the last frame was due keeps late wake-ups from adding up. A stall is not made up for.
-    const double interval = _isRacing || _framesSinceLoad == 1 ? 0
+    const double interval = _isRacing || (_isStill && _framesSinceLoad == 1) ? 0
                             : isStartingUp ? std::min(_engine.frameInterval(), startUpFrameSeconds)
                                            : _engine.frameInterval();
     _frameDue = std::max(_frameDue + durationOf(interval), now());
@@ -147,7 +148,8 @@ void DesktopLoop::showFrame(const DrawList& list) {
 void DesktopLoop::show(const DrawList& list) {
     if (!_window.isShown()) return _backend.invalidate();
     _window.setVSync(_platform.device().vSync());
-    if (_backend.draw(list, _window.margin())) {
+    _isStill = !_backend.draw(list, _window.margin());
+    if (!_isStill) {
         _window.present();
         ++_framesPresented;
     }

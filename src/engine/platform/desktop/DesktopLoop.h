@@ -60,6 +60,8 @@ private:
     int _framesSinceLoad = 0;
     /// Whether this frame follows the last one without waiting.
     bool _isRacing = true;
+    /// Whether the last frame shown was what was already on the screen.
+    bool _isStill = false;
 };
 
 }  // namespace vesper
