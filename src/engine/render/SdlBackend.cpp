@@ -46,10 +46,10 @@ Pixels premultiplied(const Pixels& source, Texture::Rows rows) {
 Pixels halved(const Pixels& source) {
     Pixels result(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
     const auto view = [](const Pixels& pixels) {
-        return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data.data()), pixels.width,
-                                                           pixels.height, 32, pixels.width * bytesPerPixel,
-                                                           SDL_PIXELFORMAT_RGBA32),
-                        "cannot reduce a texture");
+        return sdl::own(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data.data()), pixels.width, pixels.height,
+                                               32, pixels.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+            "cannot reduce a texture");
     };
     sdl::check(SDL_SoftStretchLinear(view(source).get(), nullptr, view(result).get(), nullptr) == 0,
                "cannot reduce a texture");
@@ -269,8 +269,7 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
 
 // Before any look-up, as a new texture may lie at the address of one that is gone.
 void SdlBackend::forgetDeadTextures() {
-    if (std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); }) > 0)
-        letGoOfDropped();
+    if (std::erase_if(_uploads, [](const auto& entry) { return entry.second->source.expired(); }) > 0) letGoOfDropped();
 }
 
 void SdlBackend::letGoOfDropped() {

@@ -98,7 +98,8 @@ Pixels StoredPicture::decode() const {
     Pixels whole(_width, _height);
     for (std::size_t index = 0; index < _bands.size(); ++index) {
         const Pixels band = decodeBand(index);
-        std::ranges::copy(band.data, whole.data.begin() + static_cast<std::ptrdiff_t>(_bands[index].rows.begin) * _width);
+        std::ranges::copy(band.data,
+                          whole.data.begin() + static_cast<std::ptrdiff_t>(_bands[index].rows.begin) * _width);
     }
     return whole;
 }

@@ -161,7 +161,8 @@ TEST(DrawLists, BlendClipAndBatch) {
 
 TEST(DrawLists, WhatAnOpaqueCoverHidesIsLeftOut) {
     const auto textures = [](const DrawList& list) {
-        return static_cast<int>(std::ranges::count_if(list.batches(), [](const auto& batch) { return batch.texture != nullptr; }));
+        return static_cast<int>(
+            std::ranges::count_if(list.batches(), [](const auto& batch) { return batch.texture != nullptr; }));
     };
     DrawList list;
     list.begin({30, 10}, Color::black());

@@ -44,8 +44,8 @@ std::string banded(int width, int height, const std::vector<Pixels>& bands) {
     const auto append = [&bytes](std::size_t number) {
         for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(number >> shift & 0xff));
     };
-    for (const std::size_t number : {std::size_t(width), std::size_t(height), std::size_t(StoredPicture::bandRows),
-                                     bands.size()})
+    for (const std::size_t number :
+         {std::size_t(width), std::size_t(height), std::size_t(StoredPicture::bandRows), bands.size()})
         append(number);
     std::string pngs;
     for (const Pixels& band : bands) {
