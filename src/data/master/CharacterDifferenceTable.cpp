@@ -37,11 +37,11 @@ AbstractMasterData::Children CharacterFaceMasterDataList::children() {
 void CharacterDifferenceMasterDataContent::fields(Fields& f) {
     f("face", face);
     f("battle", battle);
-    f("faceSpecification", faceSpecification);
+    f("faceRules", faceRules);
 }
 
 AbstractMasterData::Children CharacterDifferenceMasterDataContent::children() {
-    return childrenOf(face, battle, faceSpecification);
+    return childrenOf(face, battle, faceRules);
 }
 
 const CharacterDifferenceMasterData* CharacterDifferenceMasterDataList::get(MagicType type) const {

@@ -57,7 +57,8 @@ struct CharacterDifferenceMasterDataContent : AbstractMasterData {
     /// For portraits.
     CharacterDifferenceMasterDataList face;
     CharacterDifferenceMasterDataList battle;
-    CharacterFaceMasterDataList faceSpecification;
+    /// The face each spirit shows when it is hurt.
+    CharacterFaceMasterDataList faceRules;
 
     void fields(Fields& f);
     Children children() override;
