@@ -5,6 +5,7 @@
 #include "engine/render/StoredPicture.h"
 #include "engine/render/Texture.h"
 
+#include <SDL_opengl.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -70,32 +71,90 @@ void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
     SDL_UpdateTexture(texture, &area, rows.data.data(), rows.width * bytesPerPixel);
 }
 
-std::size_t levelBytes(int width, int height, int reductions) {
+std::size_t levelBytes(int width, int height, int reductions, int channels = bytesPerPixel) {
     std::size_t bytes = 0;
     for (int level = 0; level <= reductions; ++level)
-        bytes += static_cast<std::size_t>(width) * height * bytesPerPixel >> 2 * level;
+        bytes += static_cast<std::size_t>(width) * height * channels >> 2 * level;
     return bytes;
 }
 
-std::vector<sdl::Owned<SDL_Texture>> emptyLevels(SDL_Renderer* renderer, int width, int height, int reductions) {
-    std::vector<sdl::Owned<SDL_Texture>> levels;
-    for (int level = 0; level <= reductions; ++level) {
-        levels.push_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                    std::max(width >> level, 1), std::max(height >> level, 1)),
-                                  "cannot make a texture"));
-        SDL_SetTextureBlendMode(levels.back().get(), premultipliedBlend());
-        SDL_SetTextureScaleMode(levels.back().get(), SDL_ScaleModeLinear);
+/// The OpenGL calls that SDL does not make for us.
+struct GlCalls {
+    void (*getInteger)(GLenum, GLint*) = nullptr;
+    GLenum (*getError)() = nullptr;
+    void (*image)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
+
+    bool areFound() const { return getInteger && getError && image; }
+
+    static const GlCalls& of(SDL_Renderer* renderer) {
+        static const GlCalls none;
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return none;
+        static const GlCalls found{
+            reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv")),
+            reinterpret_cast<decltype(getError)>(SDL_GL_GetProcAddress("glGetError")),
+            reinterpret_cast<decltype(image)>(SDL_GL_GetProcAddress("glTexImage2D")),
+        };
+        return found;
     }
+};
+
+/// Gives a texture that SDL made with four channels the storage of one, when the renderer draws with OpenGL. SDL
+/// goes on copying four channels into it, of which OpenGL keeps the red, and a sample gives that one in all four:
+/// for a premultiplied white, red is alpha, so a page of glyphs looks the same in a quarter of the memory.
+/// False when the texture keeps its four channels.
+bool storeOneChannel(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    const GlCalls& gl = GlCalls::of(renderer);
+    if (!gl.areFound() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    // An error left by an earlier call would be taken for this one's.
+    while (gl.getError() != GL_NO_ERROR) continue;
+    GLint bound = 0;
+    gl.getInteger(GL_TEXTURE_BINDING_2D, &bound);
+    // A renderer that needs rectangle textures for odd sizes keeps them as they are.
+    if (bound != 0) gl.image(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool isStored = bound != 0 && gl.getError() == GL_NO_ERROR;
+    SDL_GL_UnbindTexture(texture);
+    return isStored;
+}
+
+/// What a copy of the texture is expected to take for each pixel.
+int channelsOf(SDL_Renderer* renderer, const Texture& texture) {
+    return texture.isCoverage() && GlCalls::of(renderer).areFound() ? 1 : bytesPerPixel;
+}
+
+struct Levels {
+    /// The full size, then each half of the one before.
+    std::vector<sdl::Owned<SDL_Texture>> textures;
+    std::size_t bytes = 0;
+};
+
+/// `isCoverage` as for `Texture::markCoverage`.
+Levels emptyLevels(SDL_Renderer* renderer, int width, int height, int reductions, bool isCoverage) {
+    Levels levels;
+    for (int level = 0; level <= reductions; ++level) {
+        const int levelWidth = std::max(width >> level, 1);
+        const int levelHeight = std::max(height >> level, 1);
+        SDL_Texture* texture =
+            levels.textures
+                .emplace_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                         levelWidth, levelHeight),
+                                       "cannot make a texture"))
+                .get();
+        SDL_SetTextureBlendMode(texture, premultipliedBlend());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        if (isCoverage) isCoverage = storeOneChannel(renderer, texture, levelWidth, levelHeight);
+    }
+    levels.bytes = levelBytes(width, height, reductions, isCoverage ? 1 : bytesPerPixel);
     return levels;
 }
 
-std::vector<sdl::Owned<SDL_Texture>> makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions) {
-    std::vector<sdl::Owned<SDL_Texture>> levels = emptyLevels(renderer, source.width, source.height, reductions);
+Levels makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions, bool isCoverage) {
+    Levels levels = emptyLevels(renderer, source.width, source.height, reductions, isCoverage);
     for (int top = 0; top < source.height; top += rowsPerStrip) {
         Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, source.height)});
         for (int level = 0; level <= reductions; ++level) {
             if (level > 0) strip = halved(strip);
-            copyRows(levels[level].get(), strip, top >> level);
+            copyRows(levels.textures[level].get(), strip, top >> level);
         }
     }
     return levels;
@@ -245,9 +304,12 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
             const std::shared_ptr<const StoredPicture> picture = texture->readStored();
             Upload& upload = uploadOf(texture);
             upload.levels.clear();
-            upload.bytes = levelBytes(picture->width(), picture->height(), reductions);
+            upload.bytes = levelBytes(picture->width(), picture->height(), reductions, channelsOf(_renderer, *texture));
             keepBudget();
-            upload.levels = emptyLevels(_renderer, picture->width(), picture->height(), reductions);
+            Levels levels =
+                emptyLevels(_renderer, picture->width(), picture->height(), reductions, texture->isCoverage());
+            upload.levels = std::move(levels.textures);
+            upload.bytes = levels.bytes;
             upload.revision = texture->revision();
             for (std::size_t index = 0; index < picture->bandCount(); ++index) {
                 const PixelRows rows = picture->rows(index);
@@ -293,9 +355,11 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
         const int reductions = std::max(reduction, levels - 1);
         const std::shared_ptr<const Pixels> pixels = texture->pixels();
         upload.levels.clear();
-        upload.bytes = levelBytes(pixels->width, pixels->height, reductions);
+        upload.bytes = levelBytes(pixels->width, pixels->height, reductions, channelsOf(_renderer, *texture));
         keepBudget();
-        upload.levels = makeLevels(_renderer, *pixels, reductions);
+        Levels levels = makeLevels(_renderer, *pixels, reductions, texture->isCoverage());
+        upload.levels = std::move(levels.textures);
+        upload.bytes = levels.bytes;
     } else if (isEdited) {
         const Texture::Rows rows = texture->rowsEditedSince(upload.revision);
         copyRows(upload.levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);

@@ -46,6 +46,11 @@ public:
     void keepCopy() { _isKept = true; }
     bool isKept() const { return _isKept; }
 
+    /// Says that every pixel is white and only its alpha varies, as on a page of glyphs, so that the back end may
+    /// keep one channel of it instead of four.
+    void markCoverage() { _isCoverage = true; }
+    bool isCoverage() const { return _isCoverage; }
+
 private:
     void readSize() const;
 
@@ -55,6 +60,7 @@ private:
     mutable int _width = -1;
     mutable int _height = -1;
     bool _isKept = false;
+    bool _isCoverage = false;
 };
 
 }  // namespace vesper

@@ -33,6 +33,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const std::shared_ptr<FontFace>& face
 
 void GlyphAtlas::turnPage(int size) {
     _page = std::make_shared<Texture>(Pixels(size, size, blankGlyphPixel));
+    _page->markCoverage();
     _packer = ShelfPacker(size, size);
     _glyphs.clear();
 }

@@ -31,6 +31,7 @@ AssetPtr<> loadFont(const AssetSource& source) {
         if (!texture) throw StorageError("the texture " + stored.texture + " is missing");
         // It is the largest texture of all, and its first line is often spoken in mid-scene.
         texture->keepCopy();
+        texture->markCoverage();
         engine().get<Renderer>().prepare(texture);
         return std::make_shared<BitmapFont>(stored.metrics, stored.bitmapGlyphs(), std::move(texture));
     }

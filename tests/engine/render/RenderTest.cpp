@@ -204,6 +204,30 @@ TEST(DrawLists, EditedRowsOfATextureReachTheScreen) {
     EXPECT_EQ(target.draw(list).data, texture->pixels()->data);
 }
 
+TEST(DrawLists, APageOfCoverageLooksTheSameInOneChannel) {
+    const auto page = [](bool isCoverage) {
+        Pixels pixels(64, 64, Color32{255, 255, 255, 0});
+        for (std::size_t i = 0; i < pixels.data.size(); ++i) pixels.data[i].a = static_cast<std::uint8_t>(i * 37 % 256);
+        auto texture = std::make_shared<Texture>(pixels);
+        if (isCoverage) texture->markCoverage();
+        return texture;
+    };
+    const auto listOf = [](const AssetPtr<Texture>& texture) {
+        DrawList list;
+        list.begin({96, 64}, Color(0.1f, 0.3f, 0.5f));
+        list.add(quad({0, 0, 64, 64}, {200, 120, 40, 255}), texture, {});
+        // Drawn at a quarter of its size, from the most reduced copy.
+        list.add(quad({72, 8, 16, 16}), texture, {});
+        return list;
+    };
+    const auto plain = page(false);
+    const auto coverage = page(true);
+    OffscreenTarget plainTarget, coverageTarget;
+    EXPECT_EQ(coverageTarget.draw(listOf(coverage)).data, plainTarget.draw(listOf(plain)).data);
+    for (const auto& texture : {plain, coverage}) texture->edit({10, 12}).at(5, 11).a = 255;
+    EXPECT_EQ(coverageTarget.draw(listOf(coverage)).data, plainTarget.draw(listOf(plain)).data);
+}
+
 TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {
     const auto stored = [](Color32 color) {
         return std::make_shared<Texture>([png = Pixels(4, 4, color).encodePng()] { return png; });
@@ -260,6 +284,20 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
         for (const int index : frame.shown) list.add(quad({0, 0, 16, 16}), textures[index], {});
         EXPECT_EQ(small.upload(list), frame.uploads) << &frame - frames;
     }
+
+    // A page of coverage is kept in one channel, so four take the room of one.
+    SdlBackend narrow(renderer.get(), 8 * 8 * sizeof(Color32));
+    std::vector<AssetPtr<Texture>> pages;
+    for (int i = 0; i < 4; ++i) {
+        pages.push_back(std::make_shared<Texture>(Pixels(8, 8, Color32{255, 255, 255, 128})));
+        pages.back()->markCoverage();
+        list.begin({16, 16}, Color::black());
+        list.add(quad({0, 0, 16, 16}), pages.back(), {});
+        EXPECT_TRUE(narrow.upload(list));
+    }
+    list.begin({16, 16}, Color::black());
+    list.add(quad({0, 0, 16, 16}), pages.front(), {});
+    EXPECT_FALSE(narrow.upload(list));
 
     // A kept copy stays, and the others make room.
     SdlBackend keeping(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
