@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -70,6 +71,19 @@ Pixels::Pixels(int width, int height, Color32 fill)
     : width(std::max(width, 0)),
       height(std::max(height, 0)),
       data(static_cast<std::size_t>(this->width) * this->height, fill) {}
+
+Coverage::Coverage(int width, int height)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      data(static_cast<std::size_t>(this->width) * this->height) {}
+
+Pixels Coverage::toPixels(PixelRows rows) const {
+    Pixels pixels(width, rows.end - rows.begin);
+    const auto first = data.begin() + static_cast<std::ptrdiff_t>(rows.begin) * width;
+    std::transform(first, first + static_cast<std::ptrdiff_t>(pixels.data.size()), pixels.data.begin(),
+                   [](std::uint8_t alpha) { return Color32{255, 255, 255, alpha}; });
+    return pixels;
+}
 
 Pixels Pixels::decode(std::string_view bytes) {
     const char* const failure = "cannot decode a picture";

@@ -34,4 +34,21 @@ struct Pixels {
     std::vector<Color32> data;
 };
 
+/// A white picture in main memory, of which only the alpha varies, as on a page of glyphs: one byte to the pixel,
+/// top row first.
+struct Coverage {
+    Coverage() = default;
+    Coverage(int width, int height);
+
+    /// The same picture in RGBA, white throughout.
+    Pixels toPixels(PixelRows rows) const;
+
+    /// `row` counts from the top.
+    std::uint8_t& at(int column, int row) { return data[static_cast<std::size_t>(row) * width + column]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> data;
+};
+
 }  // namespace vesper

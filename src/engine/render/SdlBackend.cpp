@@ -34,11 +34,8 @@ void premultiply(Pixels& pixels) {
     }
 }
 
-Pixels premultiplied(const Pixels& source, Texture::Rows rows) {
-    Pixels result;
-    result.width = source.width;
-    result.height = rows.end - rows.begin;
-    result.data.assign(source.data.begin() + rows.begin * source.width, source.data.begin() + rows.end * source.width);
+Pixels premultiplied(const Texture& texture, Texture::Rows rows) {
+    Pixels result = texture.rows(rows);
     premultiply(result);
     return result;
 }
@@ -148,10 +145,11 @@ Levels emptyLevels(SDL_Renderer* renderer, int width, int height, int reductions
     return levels;
 }
 
-Levels makeLevels(SDL_Renderer* renderer, const Pixels& source, int reductions, bool isCoverage) {
-    Levels levels = emptyLevels(renderer, source.width, source.height, reductions, isCoverage);
-    for (int top = 0; top < source.height; top += rowsPerStrip) {
-        Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, source.height)});
+Levels makeLevels(SDL_Renderer* renderer, const Texture& source, int reductions) {
+    const int height = source.height();
+    Levels levels = emptyLevels(renderer, source.width(), height, reductions, source.isCoverage());
+    for (int top = 0; top < height; top += rowsPerStrip) {
+        Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, height)});
         for (int level = 0; level <= reductions; ++level) {
             if (level > 0) strip = halved(strip);
             copyRows(levels.textures[level].get(), strip, top >> level);
@@ -353,16 +351,15 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     const int levels = static_cast<int>(upload.levels.size());
     if (levels <= reduction || (isEdited && levels > 1)) {
         const int reductions = std::max(reduction, levels - 1);
-        const std::shared_ptr<const Pixels> pixels = texture->pixels();
         upload.levels.clear();
-        upload.bytes = levelBytes(pixels->width, pixels->height, reductions, channelsOf(_renderer, *texture));
+        upload.bytes = levelBytes(texture->width(), texture->height(), reductions, channelsOf(_renderer, *texture));
         keepBudget();
-        Levels levels = makeLevels(_renderer, *pixels, reductions, texture->isCoverage());
+        Levels levels = makeLevels(_renderer, *texture, reductions);
         upload.levels = std::move(levels.textures);
         upload.bytes = levels.bytes;
     } else if (isEdited) {
         const Texture::Rows rows = texture->rowsEditedSince(upload.revision);
-        copyRows(upload.levels.front().get(), premultiplied(*texture->pixels(), rows), rows.begin);
+        copyRows(upload.levels.front().get(), premultiplied(*texture, rows), rows.begin);
     } else {
         return false;
     }

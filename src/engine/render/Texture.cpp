@@ -7,6 +7,11 @@ namespace vesper {
 Texture::Texture(Pixels pixels)
     : _pixels(std::make_shared<Pixels>(std::move(pixels))), _width(_pixels->width), _height(_pixels->height) {}
 
+Texture::Texture(Coverage coverage)
+    : _coverage(std::make_shared<Coverage>(std::move(coverage))),
+      _width(_coverage->width),
+      _height(_coverage->height) {}
+
 Texture::Texture(std::function<std::string()> read) : _read(std::move(read)) {}
 
 int Texture::width() const {
@@ -26,7 +31,18 @@ void Texture::readSize() const {
 }
 
 std::shared_ptr<const Pixels> Texture::pixels() const {
-    return _pixels ? _pixels : std::make_shared<Pixels>(StoredPicture(_read()).decode());
+    if (_pixels) return _pixels;
+    if (_coverage) return std::make_shared<Pixels>(_coverage->toPixels({0, _coverage->height}));
+    return std::make_shared<Pixels>(StoredPicture(_read()).decode());
+}
+
+Pixels Texture::rows(Rows rows) const {
+    if (_coverage) return _coverage->toPixels(rows);
+    const std::shared_ptr<const Pixels> all = pixels();
+    Pixels part(all->width, rows.end - rows.begin);
+    const auto first = all->data.begin() + static_cast<std::ptrdiff_t>(rows.begin) * all->width;
+    std::copy(first, first + static_cast<std::ptrdiff_t>(part.data.size()), part.data.begin());
+    return part;
 }
 
 std::shared_ptr<const StoredPicture> Texture::readStored() const {
@@ -34,9 +50,16 @@ std::shared_ptr<const StoredPicture> Texture::readStored() const {
 }
 
 Pixels& Texture::edit(Rows rows) {
+    if (_coverage) throw std::logic_error("coverage is edited as coverage");
     if (!_pixels) _pixels = std::make_shared<Pixels>(StoredPicture(_read()).decode());
     _edits.push_back({std::max(rows.begin, 0), std::min(rows.end, _pixels->height)});
     return *_pixels;
+}
+
+Coverage& Texture::editCoverage(Rows rows) {
+    if (!_coverage) throw std::logic_error("only coverage is edited as coverage");
+    _edits.push_back({std::max(rows.begin, 0), std::min(rows.end, _coverage->height)});
+    return *_coverage;
 }
 
 Texture::Rows Texture::rowsEditedSince(std::size_t revision) const {

@@ -21,22 +21,28 @@ public:
     using Rows = PixelRows;
 
     explicit Texture(Pixels pixels);
+    /// Kept in one channel, and so counted as coverage (see `markCoverage`).
+    explicit Texture(Coverage coverage);
     /// `read` gives the picture's stored form (see `StoredPicture`), and is called whenever the picture is needed.
     explicit Texture(std::function<std::string()> read);
 
     int width() const;
     int height() const;
 
-    bool isStored() const { return !_pixels; }
-    /// A stored texture is decoded anew by every call.
+    bool isStored() const { return !_pixels && !_coverage; }
+    /// A stored texture is decoded anew by every call, and coverage is made white.
     std::shared_ptr<const Pixels> pixels() const;
+    /// Those rows of `pixels`, without making the rest.
+    Pixels rows(Rows rows) const;
     /// Reads a stored picture now; its bands may then be decoded on any thread.
     std::shared_ptr<const StoredPicture> readStored() const;
     std::string encodePng() const { return pixels()->encodePng(); }
     std::string encodeJpeg(int quality = 75) const { return pixels()->encodeJpeg(quality); }
 
-    /// Gives the pixels for changing those rows, and only those.
+    /// Gives the pixels for changing those rows, and only those. Throws `std::logic_error` for coverage, whose
+    /// edits go through `editCoverage`.
     Pixels& edit(Rows rows);
+    Coverage& editCoverage(Rows rows);
     /// The number of edits so far.
     std::size_t revision() const { return _edits.size(); }
     Rows rowsEditedSince(std::size_t revision) const;
@@ -49,13 +55,14 @@ public:
     /// Says that every pixel is white and only its alpha varies, as on a page of glyphs, so that the back end may
     /// keep one channel of it instead of four.
     void markCoverage() { _isCoverage = true; }
-    bool isCoverage() const { return _isCoverage; }
+    bool isCoverage() const { return _isCoverage || _coverage; }
 
 private:
     void readSize() const;
 
     std::function<std::string()> _read;
     std::shared_ptr<Pixels> _pixels;
+    std::shared_ptr<Coverage> _coverage;
     std::vector<Rows> _edits;
     mutable int _width = -1;
     mutable int _height = -1;

@@ -73,6 +73,12 @@ FontFace::Opened& FontFace::open() {
     return *_opened;
 }
 
+void FontFace::check() {
+    if (_opened) return;
+    open();
+    _opened.reset();
+}
+
 std::optional<float> FontFace::advance(char32_t character) {
     if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
     FT_Face face = open().face;

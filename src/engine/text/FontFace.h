@@ -24,6 +24,10 @@ public:
     FontFace(std::string file, int index);
     ~FontFace();
 
+    /// Throws `StorageError` now if the file cannot be opened, and leaves a closed file closed until it is used: a
+    /// font's later faces serve only the characters that its first lacks, and a large collection holds megabytes
+    /// while open.
+    void check();
     /// In ems; none for a character without a glyph.
     std::optional<float> advance(char32_t character);
     /// At `size` pixels to the em, moved right by a fraction of a pixel. A character without a glyph gives

@@ -21,7 +21,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const std::shared_ptr<FontFace>& face
     const int height = raster.height + 2 * margin;
     const std::optional<ShelfPacker::Place> place = _packer.add(width, height);
     if (!place) return nullptr;
-    paintGlyph(_page->edit({place->top, place->top + height}), raster, place->left + margin, place->top + margin);
+    paintGlyph(_page->editCoverage({place->top, place->top + height}), raster, place->left + margin,
+               place->top + margin);
 
     const Vec2 extent(width, height);
     const Vec2 corner(raster.left - margin, raster.top + margin - height);
@@ -32,8 +33,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const std::shared_ptr<FontFace>& face
 }
 
 void GlyphAtlas::turnPage(int size) {
-    _page = std::make_shared<Texture>(Pixels(size, size, blankGlyphPixel));
-    _page->markCoverage();
+    _page = std::make_shared<Texture>(Coverage(size, size));
     _packer = ShelfPacker(size, size);
     _glyphs.clear();
 }
@@ -42,6 +42,13 @@ void paintGlyph(Pixels& page, const FontFace::Raster& raster, int left, int top)
     auto coverage = raster.coverage.begin();
     for (int row = 0; row < raster.height; ++row) {
         for (int column = 0; column < raster.width; ++column) page.at(left + column, top + row).a = *coverage++;
+    }
+}
+
+void paintGlyph(Coverage& page, const FontFace::Raster& raster, int left, int top) {
+    auto coverage = raster.coverage.begin();
+    for (int row = 0; row < raster.height; ++row, coverage += raster.width) {
+        std::copy(coverage, coverage + raster.width, &page.at(left, top + row));
     }
 }
 

@@ -12,6 +12,7 @@ namespace vesper {
 
 class Texture;
 struct Pixels;
+struct Coverage;
 
 /// The page on which the glyphs of all dynamic fonts are rasterised as they are needed.
 ///
@@ -47,6 +48,8 @@ private:
 /// Transparent pixels of a glyph page are white too, so that filtering leaves no dark fringe.
 constexpr Color32 blankGlyphPixel{255, 255, 255, 0};
 
+/// Sets the alpha of those pixels to the raster's coverage.
 void paintGlyph(Pixels& page, const FontFace::Raster& raster, int left, int top);
+void paintGlyph(Coverage& page, const FontFace::Raster& raster, int left, int top);
 
 }  // namespace vesper

@@ -19,7 +19,7 @@ std::shared_ptr<FontFace> openFace(const StoredFont::Face& stored) {
     if (face) return face;
     auto opened = std::make_shared<FontFace>(engine().get<Storage>().root() + "/" + stored.file, stored.index);
     // A damaged file is found here, where loading can fail cleanly, and not in the middle of a layout.
-    opened->advance(U' ');
+    opened->check();
     return face = std::move(opened);
 }
 

@@ -205,27 +205,33 @@ TEST(DrawLists, EditedRowsOfATextureReachTheScreen) {
 }
 
 TEST(DrawLists, APageOfCoverageLooksTheSameInOneChannel) {
-    const auto page = [](bool isCoverage) {
-        Pixels pixels(64, 64, Color32{255, 255, 255, 0});
-        for (std::size_t i = 0; i < pixels.data.size(); ++i) pixels.data[i].a = static_cast<std::uint8_t>(i * 37 % 256);
-        auto texture = std::make_shared<Texture>(pixels);
-        if (isCoverage) texture->markCoverage();
-        return texture;
-    };
-    const auto listOf = [](const AssetPtr<Texture>& texture) {
+    const auto alphaAt = [](std::size_t i) { return static_cast<std::uint8_t>(i * 37 % 256); };
+    Pixels pixels(64, 64, Color32{255, 255, 255, 0});
+    Coverage coverage(64, 64);
+    for (std::size_t i = 0; i < pixels.data.size(); ++i) pixels.data[i].a = coverage.data[i] = alphaAt(i);
+    const auto plain = std::make_shared<Texture>(pixels);
+    const auto marked = std::make_shared<Texture>(pixels);
+    marked->markCoverage();
+    const auto page = std::make_shared<Texture>(coverage);
+    EXPECT_EQ(page->pixels()->data, pixels.data);
+    EXPECT_THROW(page->edit({0, 1}), std::logic_error);
+
+    const auto draw = [](OffscreenTarget& target, const AssetPtr<Texture>& texture) {
         DrawList list;
         list.begin({96, 64}, Color(0.1f, 0.3f, 0.5f));
         list.add(quad({0, 0, 64, 64}, {200, 120, 40, 255}), texture, {});
         // Drawn at a quarter of its size, from the most reduced copy.
         list.add(quad({72, 8, 16, 16}), texture, {});
-        return list;
+        return target.draw(list).data;
     };
-    const auto plain = page(false);
-    const auto coverage = page(true);
-    OffscreenTarget plainTarget, coverageTarget;
-    EXPECT_EQ(coverageTarget.draw(listOf(coverage)).data, plainTarget.draw(listOf(plain)).data);
-    for (const auto& texture : {plain, coverage}) texture->edit({10, 12}).at(5, 11).a = 255;
-    EXPECT_EQ(coverageTarget.draw(listOf(coverage)).data, plainTarget.draw(listOf(plain)).data);
+    OffscreenTarget plainTarget, markedTarget, pageTarget;
+    const auto expected = draw(plainTarget, plain);
+    EXPECT_EQ(draw(markedTarget, marked), expected);
+    EXPECT_EQ(draw(pageTarget, page), expected);
+
+    plain->edit({10, 12}).at(5, 11).a = 255;
+    page->editCoverage({10, 12}).at(5, 11) = 255;
+    EXPECT_EQ(draw(pageTarget, page), draw(plainTarget, plain));
 }
 
 TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {

@@ -126,6 +126,7 @@ TEST(FontFaces, AMissingOrDamagedFileIsAStorageError) {
     std::ofstream(damaged) << "OTTO and then nothing a font would have";
     for (const std::string& file : {folder.path() + "/missing.otf", damaged}) {
         FontFace face(file, 0);
+        EXPECT_THROW(face.check(), StorageError) << file;
         EXPECT_THROW(face.advance(U'a'), StorageError) << file;
         // It is tried again, not left half open.
         EXPECT_THROW(face.rasterise(U'a', 20), StorageError) << file;
