@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <future>
 #include <limits>
@@ -54,6 +55,17 @@ Pixels halved(const Pixels& source) {
     return result;
 }
 
+/// A bit for each reduction of a texture that has a copy.
+using LevelSet = unsigned;
+
+constexpr LevelSet upTo(int reduction) {
+    return (2u << reduction) - 1;
+}
+
+int highestOf(LevelSet levels) {
+    return std::bit_width(levels) - 1;
+}
+
 /// A band of a stored picture, made ready on a worker: premultiplied, then each halved level.
 std::vector<Pixels> bandLevels(const StoredPicture& picture, std::size_t band, int reductions) {
     std::vector<Pixels> levels;
@@ -68,10 +80,11 @@ void copyRows(SDL_Texture* texture, const Pixels& rows, int top) {
     SDL_UpdateTexture(texture, &area, rows.data.data(), rows.width * bytesPerPixel);
 }
 
-std::size_t levelBytes(int width, int height, int reductions, int channels = bytesPerPixel) {
+std::size_t levelBytes(int width, int height, LevelSet levels, int channels = bytesPerPixel) {
     std::size_t bytes = 0;
-    for (int level = 0; level <= reductions; ++level)
-        bytes += static_cast<std::size_t>(width) * height * channels >> 2 * level;
+    for (int level = 0; level <= highestOf(levels); ++level) {
+        if (levels & 1u << level) bytes += static_cast<std::size_t>(width) * height * channels >> 2 * level;
+    }
     return bytes;
 }
 
@@ -120,34 +133,42 @@ int channelsOf(SDL_Renderer* renderer, const Texture& texture) {
 }
 
 struct Levels {
-    /// The full size, then each half of the one before.
+    /// The full size, then each half of the one before; null for a level that is not in the set.
     std::vector<sdl::Owned<SDL_Texture>> textures;
     std::size_t bytes = 0;
 };
 
+LevelSet levelsOf(const std::vector<sdl::Owned<SDL_Texture>>& textures) {
+    LevelSet levels = 0;
+    for (std::size_t level = 0; level < textures.size(); ++level) {
+        if (textures[level]) levels |= 1u << level;
+    }
+    return levels;
+}
+
 /// `isCoverage` as for `Texture::markCoverage`.
-Levels emptyLevels(SDL_Renderer* renderer, int width, int height, int reductions, bool isCoverage) {
+Levels emptyLevels(SDL_Renderer* renderer, int width, int height, LevelSet made, bool isCoverage) {
     Levels levels;
-    for (int level = 0; level <= reductions; ++level) {
+    levels.textures.resize(highestOf(made) + 1);
+    for (int level = 0; level <= highestOf(made); ++level) {
+        if (!(made & 1u << level)) continue;
         const int levelWidth = std::max(width >> level, 1);
         const int levelHeight = std::max(height >> level, 1);
-        SDL_Texture* texture =
-            levels.textures
-                .emplace_back(sdl::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                         levelWidth, levelHeight),
-                                       "cannot make a texture"))
-                .get();
+        levels.textures[level] = sdl::own(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, levelWidth, levelHeight),
+            "cannot make a texture");
+        SDL_Texture* texture = levels.textures[level].get();
         SDL_SetTextureBlendMode(texture, premultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         if (isCoverage) isCoverage = storeOneChannel(renderer, texture, levelWidth, levelHeight);
     }
-    levels.bytes = levelBytes(width, height, reductions, isCoverage ? 1 : bytesPerPixel);
+    levels.bytes = levelBytes(width, height, made, isCoverage ? 1 : bytesPerPixel);
     return levels;
 }
 
 Levels makeLevels(SDL_Renderer* renderer, const Texture& source, int reductions) {
     const int height = source.height();
-    Levels levels = emptyLevels(renderer, source.width(), height, reductions, source.isCoverage());
+    Levels levels = emptyLevels(renderer, source.width(), height, upTo(reductions), source.isCoverage());
     for (int top = 0; top < height; top += rowsPerStrip) {
         Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, height)});
         for (int level = 0; level <= reductions; ++level) {
@@ -159,7 +180,7 @@ Levels makeLevels(SDL_Renderer* renderer, const Texture& source, int reductions)
 }
 
 /// The decoded bands that wait to be copied are held at once, so a frame that brings more waits for some of them.
-constexpr std::size_t decodedTogetherBytes = 8 << 20;
+constexpr std::size_t decodedTogetherBytes = 6 << 20;
 
 /// Left alone, the allocator soon takes blocks of a texture's or a band's size from the heaps of the threads, where
 /// their holes are never given back.
@@ -234,7 +255,7 @@ void SdlBackend::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
 void SdlBackend::prepare(const AssetPtr<Texture>& texture) {
     forgetDeadTextures();
     if (_uploads.contains(texture.get())) return;
-    if (texture->isStored()) return decodeStored({{texture, 0}});
+    if (texture->isStored()) return decodeStored({{texture, upTo(0)}});
     refresh(texture, 0);
 }
 
@@ -249,13 +270,13 @@ bool SdlBackend::upload(const DrawList& list) {
     std::vector<Decoding> decodings;
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture || !needsDecoding(*batch.texture, batch.reduction)) continue;
-        // Decoding is the slow part, so a stored texture that needs one reduced level gets them all.
-        const int reductions = batch.reduction > 0 ? DrawList::maxReduction : 0;
+        // Only the levels that a list shows are made, as a picture drawn small is often never drawn large.
+        const LevelSet level = 1u << batch.reduction;
         const auto found = std::ranges::find(decodings, batch.texture, &Decoding::texture);
         if (found == decodings.end()) {
-            decodings.push_back({batch.texture, reductions});
+            decodings.push_back({batch.texture, level});
         } else {
-            found->reductions = std::max(found->reductions, reductions);
+            found->levels |= level;
         }
     }
     decodeStored(decodings);
@@ -269,7 +290,9 @@ bool SdlBackend::upload(const DrawList& list) {
 bool SdlBackend::needsDecoding(const Texture& texture, int reduction) const {
     if (!texture.isStored()) return false;
     const auto found = _uploads.find(&texture);
-    return found == _uploads.end() || static_cast<int>(found->second->levels.size()) <= reduction;
+    if (found == _uploads.end()) return true;
+    const auto& levels = found->second->levels;
+    return static_cast<int>(levels.size()) <= reduction || !levels[reduction];
 }
 
 SdlBackend::Upload& SdlBackend::uploadOf(const AssetPtr<Texture>& texture) {
@@ -292,26 +315,30 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
         Band band = std::move(waiting.front());
         waiting.pop_front();
         const std::vector<Pixels> levels = band.levels.get();
-        for (std::size_t level = 0; level < levels.size(); ++level)
-            copyRows(band.upload->levels[level].get(), levels[level], band.top >> level);
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            if (SDL_Texture* texture = band.upload->levels[level].get())
+                copyRows(texture, levels[level], band.top >> level);
+        }
         waitingBytes -= band.bytes;
     };
     try {
-        for (const auto& [texture, reductions] : decodings) {
+        for (const auto& [texture, wanted] : decodings) {
             // Reading stays on this thread, with the storage; only the decoding moves.
             const std::shared_ptr<const StoredPicture> picture = texture->readStored();
             Upload& upload = uploadOf(texture);
+            // The levels that it had are made again with the new ones, from the same decoding.
+            const LevelSet made = wanted | levelsOf(upload.levels);
+            const int reductions = highestOf(made);
             upload.levels.clear();
-            upload.bytes = levelBytes(picture->width(), picture->height(), reductions, channelsOf(_renderer, *texture));
+            upload.bytes = levelBytes(picture->width(), picture->height(), made, channelsOf(_renderer, *texture));
             keepBudget();
-            Levels levels =
-                emptyLevels(_renderer, picture->width(), picture->height(), reductions, texture->isCoverage());
+            Levels levels = emptyLevels(_renderer, picture->width(), picture->height(), made, texture->isCoverage());
             upload.levels = std::move(levels.textures);
             upload.bytes = levels.bytes;
             upload.revision = texture->revision();
             for (std::size_t index = 0; index < picture->bandCount(); ++index) {
                 const PixelRows rows = picture->rows(index);
-                const std::size_t bytes = levelBytes(picture->width(), rows.end - rows.begin, reductions);
+                const std::size_t bytes = levelBytes(picture->width(), rows.end - rows.begin, upTo(reductions));
                 while (!waiting.empty() && waitingBytes + bytes > decodedTogetherBytes) copyFirst();
                 waiting.push_back({&upload, rows.begin, bytes, _workers->submit([picture, index, reductions] {
                                        return bandLevels(*picture, index, reductions);
@@ -352,7 +379,8 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     if (levels <= reduction || (isEdited && levels > 1)) {
         const int reductions = std::max(reduction, levels - 1);
         upload.levels.clear();
-        upload.bytes = levelBytes(texture->width(), texture->height(), reductions, channelsOf(_renderer, *texture));
+        upload.bytes =
+            levelBytes(texture->width(), texture->height(), upTo(reductions), channelsOf(_renderer, *texture));
         keepBudget();
         Levels levels = makeLevels(_renderer, *texture, reductions);
         upload.levels = std::move(levels.textures);

@@ -43,10 +43,10 @@ public:
 
 private:
     struct Upload;
-    /// A stored texture to be decoded, with the number of halved levels that it needs.
+    /// A stored texture to be decoded, with a bit for each reduction that it needs.
     struct Decoding {
         AssetPtr<Texture> texture;
-        int reductions = 0;
+        unsigned levels = 0;
     };
 
     void forgetDeadTextures();

@@ -305,6 +305,24 @@ TEST(SdlBackends, SkipUnchangedFramesAndFreeTextures) {
     list.add(quad({0, 0, 16, 16}), pages.front(), {});
     EXPECT_FALSE(narrow.upload(list));
 
+    // A stored picture that is only drawn small gets only its small copy, so two fit where one at full size would
+    // not, and a larger copy is made when a list asks for it.
+    const std::size_t smallBytes = 16 * 16 * sizeof(Color32);
+    SdlBackend sparing(renderer.get(), 2 * smallBytes);
+    const std::vector<AssetPtr<Texture>> pictures{
+        std::make_shared<Texture>([png = Pixels(64, 64, red).encodePng()] { return png; }),
+        std::make_shared<Texture>([png = Pixels(64, 64, blue).encodePng()] { return png; })};
+    const Frame smallFrames[] = {{{0}, true}, {{1}, true}, {{0}, false}, {{1}, false}};
+    for (const auto& frame : smallFrames) {
+        list.begin({16, 16}, Color::black());
+        // Eight texels to the pixel each way: from the copy of a sixteenth of the size.
+        for (const int index : frame.shown) list.add(quad({0, 0, 8, 8}), pictures[index], {});
+        EXPECT_EQ(sparing.upload(list), frame.uploads) << &frame - smallFrames;
+    }
+    list.begin({64, 64}, Color::black());
+    list.add(quad({0, 0, 64, 64}), pictures[0], {});
+    EXPECT_TRUE(sparing.upload(list));
+
     // A kept copy stays, and the others make room.
     SdlBackend keeping(renderer.get(), 2 * 8 * 8 * sizeof(Color32));
     textures[0]->keepCopy();
