@@ -303,6 +303,9 @@ SdlBackend::Upload& SdlBackend::uploadOf(const AssetPtr<Texture>& texture) {
 }
 
 void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
+    if (decodings.empty()) return;
+    // What the copies that were dropped held goes back to the system before the new ones are made.
+    ::malloc_trim(0);
     struct Band {
         Upload* upload;
         int top;
