@@ -11,7 +11,7 @@ function(vesperlock_libraries target)
   target_link_libraries(${target} INTERFACE ${${target}_LINK_LIBRARIES})
 endfunction()
 
-vesperlock_libraries(engine_libraries fmt sdl2 SDL2_image libpng freetype2 libunibreak vorbisfile libzip libcrypto libcurl)
+vesperlock_libraries(engine_libraries fmt sdl2 SDL2_image libpng zlib freetype2 libunibreak vorbisfile libzip libcrypto libcurl)
 vesperlock_libraries(bake_libraries yaml-cpp pugixml librsvg-2.0 fluidsynth vorbisenc vorbis ogg)
 vesperlock_libraries(test_libraries gtest gmock yaml-cpp)
 vesperlock_libraries(benchmark_libraries benchmark)

@@ -88,48 +88,70 @@ std::size_t levelBytes(int width, int height, LevelSet levels, int channels = by
     return bytes;
 }
 
-/// The OpenGL calls that SDL does not make for us.
-struct GlCalls {
+}  // namespace
+
+/// The OpenGL calls that SDL does not make for us, found for one renderer: another may load the library anew.
+struct OpenGlCalls {
     void (*getInteger)(GLenum, GLint*) = nullptr;
     GLenum (*getError)() = nullptr;
     void (*image)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
+    void (*compressedImage)(GLenum, GLint, GLenum, GLsizei, GLsizei, GLint, GLsizei, const void*) = nullptr;
+    bool drawsBlocks = false;
 
-    bool areFound() const { return getInteger && getError && image; }
+    bool areFound() const { return getInteger && getError && image && compressedImage; }
 
-    static const GlCalls& of(SDL_Renderer* renderer) {
-        static const GlCalls none;
+    static OpenGlCalls of(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return none;
-        static const GlCalls found{
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+        return {
             reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv")),
             reinterpret_cast<decltype(getError)>(SDL_GL_GetProcAddress("glGetError")),
             reinterpret_cast<decltype(image)>(SDL_GL_GetProcAddress("glTexImage2D")),
+            reinterpret_cast<decltype(compressedImage)>(SDL_GL_GetProcAddress("glCompressedTexImage2D")),
+            SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc") == SDL_TRUE,
         };
-        return found;
     }
 };
 
-/// Gives a texture that SDL made with four channels the storage of one, when the renderer draws with OpenGL. SDL
-/// goes on copying four channels into it, of which OpenGL keeps the red, and a sample gives that one in all four:
-/// for a premultiplied white, red is alpha, so a page of glyphs looks the same in a quarter of the memory.
-/// False when the texture keeps its four channels.
-bool storeOneChannel(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
-    const GlCalls& gl = GlCalls::of(renderer);
+namespace {
+
+/// Gives a texture that SDL made new storage of the same size, through OpenGL. False when it keeps its own.
+template <class Store>
+bool restore(const OpenGlCalls& gl, SDL_Texture* texture, const Store& store) {
     if (!gl.areFound() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     // An error left by an earlier call would be taken for this one's.
     while (gl.getError() != GL_NO_ERROR) continue;
     GLint bound = 0;
     gl.getInteger(GL_TEXTURE_BINDING_2D, &bound);
     // A renderer that needs rectangle textures for odd sizes keeps them as they are.
-    if (bound != 0) gl.image(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (bound != 0) store();
     const bool isStored = bound != 0 && gl.getError() == GL_NO_ERROR;
     SDL_GL_UnbindTexture(texture);
     return isStored;
 }
 
+/// Gives a texture that SDL made with four channels the storage of one. SDL goes on copying four channels into it, of
+/// which OpenGL keeps the red, and a sample gives that one in all four: for a premultiplied white, red is alpha, so a
+/// page of glyphs looks the same in a quarter of the memory.
+bool storeOneChannel(const OpenGlCalls& gl, SDL_Texture* texture, int width, int height) {
+    return restore(gl, texture, [&] {
+        gl.image(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    });
+}
+
+/// Hands a picture stored as blocks to the graphics card as it is, in an eighth of the memory of its pixels.
+bool storeBlocks(const OpenGlCalls& gl, SDL_Texture* texture, const StoredPicture& picture) {
+    if (!gl.drawsBlocks) return false;
+    const std::string blocks = picture.blocks();
+    return restore(gl, texture, [&] {
+        gl.compressedImage(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, picture.width(), picture.height(), 0,
+                           static_cast<GLsizei>(blocks.size()), blocks.data());
+    });
+}
+
 /// What a copy of the texture is expected to take for each pixel.
-int channelsOf(SDL_Renderer* renderer, const Texture& texture) {
-    return texture.isCoverage() && GlCalls::of(renderer).areFound() ? 1 : bytesPerPixel;
+int channelsOf(const OpenGlCalls& gl, const Texture& texture) {
+    return texture.isCoverage() && gl.areFound() ? 1 : bytesPerPixel;
 }
 
 struct Levels {
@@ -147,7 +169,8 @@ LevelSet levelsOf(const std::vector<sdl::Owned<SDL_Texture>>& textures) {
 }
 
 /// `isCoverage` as for `Texture::markCoverage`.
-Levels emptyLevels(SDL_Renderer* renderer, int width, int height, LevelSet made, bool isCoverage) {
+Levels emptyLevels(SDL_Renderer* renderer, const OpenGlCalls& gl, int width, int height, LevelSet made,
+                   bool isCoverage) {
     Levels levels;
     levels.textures.resize(highestOf(made) + 1);
     for (int level = 0; level <= highestOf(made); ++level) {
@@ -160,15 +183,15 @@ Levels emptyLevels(SDL_Renderer* renderer, int width, int height, LevelSet made,
         SDL_Texture* texture = levels.textures[level].get();
         SDL_SetTextureBlendMode(texture, premultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        if (isCoverage) isCoverage = storeOneChannel(renderer, texture, levelWidth, levelHeight);
+        if (isCoverage) isCoverage = storeOneChannel(gl, texture, levelWidth, levelHeight);
     }
     levels.bytes = levelBytes(width, height, made, isCoverage ? 1 : bytesPerPixel);
     return levels;
 }
 
-Levels makeLevels(SDL_Renderer* renderer, const Texture& source, int reductions) {
+Levels makeLevels(SDL_Renderer* renderer, const OpenGlCalls& gl, const Texture& source, int reductions) {
     const int height = source.height();
-    Levels levels = emptyLevels(renderer, source.width(), height, upTo(reductions), source.isCoverage());
+    Levels levels = emptyLevels(renderer, gl, source.width(), height, upTo(reductions), source.isCoverage());
     for (int top = 0; top < height; top += rowsPerStrip) {
         Pixels strip = premultiplied(source, {top, std::min(top + rowsPerStrip, height)});
         for (int level = 0; level <= reductions; ++level) {
@@ -208,7 +231,10 @@ struct SdlBackend::Upload {
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
-    : _renderer(renderer), _textureBudget(textureBudget), _workers(std::make_unique<WorkerPool>()) {
+    : _renderer(renderer),
+      _textureBudget(textureBudget),
+      _gl(std::make_unique<const OpenGlCalls>(OpenGlCalls::of(renderer))),
+      _workers(std::make_unique<WorkerPool>()) {
     sdl::check(SDL_SetRenderDrawBlendMode(_renderer, premultipliedBlend()) == 0, "the game needs OpenGL to draw");
     mapLargeBlocksSingly();
 }
@@ -310,6 +336,8 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
         Upload* upload;
         int top;
         std::size_t bytes;
+        /// The levels that are copied from the decoding.
+        LevelSet copied;
         std::future<std::vector<Pixels>> levels;
     };
     std::deque<Band> waiting;
@@ -319,8 +347,7 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
         waiting.pop_front();
         const std::vector<Pixels> levels = band.levels.get();
         for (std::size_t level = 0; level < levels.size(); ++level) {
-            if (SDL_Texture* texture = band.upload->levels[level].get())
-                copyRows(texture, levels[level], band.top >> level);
+            if (band.copied & 1u << level) copyRows(band.upload->levels[level].get(), levels[level], band.top >> level);
         }
         waitingBytes -= band.bytes;
     };
@@ -332,18 +359,29 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
             // The levels that it had are made again with the new ones, from the same decoding.
             const LevelSet made = wanted | levelsOf(upload.levels);
             const int reductions = highestOf(made);
+            // Blocks go to the card as they are; only the reduced levels are decoded from them.
+            const bool takesBlocks = picture->isBlocks() && (made & 1u) && _gl->areFound() && _gl->drawsBlocks;
+            const std::size_t fullBytes = levelBytes(picture->width(), picture->height(), 1u);
+            const std::size_t blockBytes = takesBlocks ? fullBytes / 8 : fullBytes;
             upload.levels.clear();
-            upload.bytes = levelBytes(picture->width(), picture->height(), made, channelsOf(_renderer, *texture));
+            upload.bytes = levelBytes(picture->width(), picture->height(), made, channelsOf(*_gl, *texture)) -
+                           (made & 1u ? fullBytes - blockBytes : 0);
             keepBudget();
-            Levels levels = emptyLevels(_renderer, picture->width(), picture->height(), made, texture->isCoverage());
+            Levels levels =
+                emptyLevels(_renderer, *_gl, picture->width(), picture->height(), made, texture->isCoverage());
+            LevelSet decoded = made;
+            if (takesBlocks && storeBlocks(*_gl, levels.textures.front().get(), *picture)) {
+                decoded &= ~1u;
+                levels.bytes -= fullBytes - blockBytes;
+            }
             upload.levels = std::move(levels.textures);
             upload.bytes = levels.bytes;
             upload.revision = texture->revision();
-            for (std::size_t index = 0; index < picture->bandCount(); ++index) {
+            for (std::size_t index = 0; decoded && index < picture->bandCount(); ++index) {
                 const PixelRows rows = picture->rows(index);
                 const std::size_t bytes = levelBytes(picture->width(), rows.end - rows.begin, upTo(reductions));
                 while (!waiting.empty() && waitingBytes + bytes > decodedTogetherBytes) copyFirst();
-                waiting.push_back({&upload, rows.begin, bytes, _workers->submit([picture, index, reductions] {
+                waiting.push_back({&upload, rows.begin, bytes, decoded, _workers->submit([picture, index, reductions] {
                                        return bandLevels(*picture, index, reductions);
                                    })});
                 waitingBytes += bytes;
@@ -382,10 +420,9 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     if (levels <= reduction || (isEdited && levels > 1)) {
         const int reductions = std::max(reduction, levels - 1);
         upload.levels.clear();
-        upload.bytes =
-            levelBytes(texture->width(), texture->height(), upTo(reductions), channelsOf(_renderer, *texture));
+        upload.bytes = levelBytes(texture->width(), texture->height(), upTo(reductions), channelsOf(*_gl, *texture));
         keepBudget();
-        Levels levels = makeLevels(_renderer, *texture, reductions);
+        Levels levels = makeLevels(_renderer, *_gl, *texture, reductions);
         upload.levels = std::move(levels.textures);
         upload.bytes = levels.bytes;
     } else if (isEdited) {

@@ -12,6 +12,8 @@ struct SDL_Texture;
 namespace vesper {
 
 class WorkerPool;
+/// Defined with the back end.
+struct OpenGlCalls;
 
 /// Draws lists with an SDL renderer, and holds the renderer's copies of the textures that were shown lately.
 /// Whoever owns the window presents it.
@@ -68,6 +70,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::size_t _textureBudget;
+    std::unique_ptr<const OpenGlCalls> _gl;
     std::map<const Texture*, std::unique_ptr<Upload>> _uploads;
     std::unique_ptr<WorkerPool> _workers;
     /// Made when first needed.

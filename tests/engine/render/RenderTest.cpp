@@ -234,6 +234,31 @@ TEST(DrawLists, APageOfCoverageLooksTheSameInOneChannel) {
     EXPECT_EQ(draw(pageTarget, page), draw(plainTarget, plain));
 }
 
+TEST(DrawLists, APictureStoredAsBlocksIsDrawnAsItDecodes) {
+    Pixels pixels(64, 64);
+    for (int i = 0; i < 64 * 64; ++i) {
+        pixels.data[i] = {static_cast<std::uint8_t>(i % 64 * 4), static_cast<std::uint8_t>(i / 64 * 4), 90, 255};
+    }
+    const std::string stored = StoredPicture::encode(pixels, StoredPicture::Encoding::blocksWhenOpaque);
+    ASSERT_TRUE(StoredPicture(stored).isBlocks());
+    const Pixels decoded = StoredPicture(stored).decode();
+    DrawList list;
+    list.begin({80, 64}, Color::black());
+    const auto texture = std::make_shared<Texture>([&] { return stored; });
+    list.add(quad({0, 0, 64, 64}), texture, {});
+    // And at a quarter of its size, from a copy reduced from its decoding.
+    list.add(quad({64, 48, 16, 16}), texture, {});
+    const Pixels drawn = OffscreenTarget().draw(list);
+    for (const auto& [x, y] : {std::pair{0, 0}, {13, 40}, {63, 63}, {31, 7}}) {
+        const Color32 want = decoded.at(x, y), got = drawn.at(x, y);
+        EXPECT_NEAR(got.r, want.r, 2) << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, 2) << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, 2) << x << "," << y;
+    }
+    EXPECT_NEAR(drawn.at(72, 8).r, 128, 20);
+    EXPECT_NEAR(drawn.at(72, 8).g, 128, 20);
+}
+
 TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {
     const auto stored = [](Color32 color) {
         return std::make_shared<Texture>([png = Pixels(4, 4, color).encodePng()] { return png; });

@@ -38,6 +38,54 @@ TEST(StoredPictures, AreReadBandByBandOrWhole) {
     EXPECT_EQ(StoredPicture(Pixels(6, 4).encodeJpeg()).height(), 4);
 }
 
+/// Smooth in both directions, as painted skies are, and opaque.
+Pixels gradient(int width, int height) {
+    Pixels pixels(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            pixels.at(column, row) = {static_cast<std::uint8_t>(column * 4), static_cast<std::uint8_t>(row),
+                                      static_cast<std::uint8_t>(255 - column * 2), 255};
+        }
+    }
+    return pixels;
+}
+
+int largestDifference(const Pixels& a, const Pixels& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i) {
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+            largest = std::max(largest, std::abs(a.data[i].*channel - b.data[i].*channel));
+    }
+    return largest;
+}
+
+TEST(StoredPictures, AnOpaquePictureMayBeStoredAsBlocks) {
+    const Pixels pixels = gradient(64, StoredPicture::bandRows + 64);
+    const StoredPicture stored(StoredPicture::encode(pixels, StoredPicture::Encoding::blocksWhenOpaque));
+    ASSERT_TRUE(stored.isBlocks());
+    EXPECT_EQ(stored.bandCount(), 2u);
+    EXPECT_EQ(stored.blocks().size(), pixels.data.size() / 2);
+    const Pixels decoded = stored.decode();
+    ASSERT_EQ(decoded.height, pixels.height);
+    EXPECT_LE(largestDifference(decoded, pixels), 4);
+    EXPECT_EQ(stored.decodeBand(1).at(5, 3), decoded.at(5, StoredPicture::bandRows + 3));
+
+    // Anything else keeps every pixel as it is.
+    Pixels seeThrough = pixels;
+    seeThrough.at(7, 9).a = 254;
+    const std::pair<Pixels, std::string> lossless[] = {
+        {seeThrough, "a pixel that is not opaque"},
+        {gradient(62, 8), "a width of part of a block"},
+        {gradient(8, 30), "a height of part of a block"},
+    };
+    for (const auto& [picture, what] : lossless) {
+        const StoredPicture kept(StoredPicture::encode(picture, StoredPicture::Encoding::blocksWhenOpaque));
+        EXPECT_FALSE(kept.isBlocks()) << what;
+        EXPECT_EQ(kept.decode().data, picture.data) << what;
+    }
+    EXPECT_FALSE(StoredPicture(StoredPicture::encode(pixels)).isBlocks());
+}
+
 /// Bands as given, behind the header that the game writes.
 std::string banded(int width, int height, const std::vector<Pixels>& bands) {
     std::string bytes = "VPB1";
@@ -73,6 +121,12 @@ TEST(StoredPictures, RefuseWhatIsDamaged) {
     for (const auto& [bytes, what] : cases) {
         EXPECT_THROW(StoredPicture(bytes).decode(), std::runtime_error) << what;
     }
+    const std::string blocks = StoredPicture::encode(gradient(8, 8), StoredPicture::Encoding::blocksWhenOpaque);
+    std::string oddWidth = blocks;
+    oddWidth[7] = 6;
+    EXPECT_THROW(StoredPicture(blocks.substr(0, blocks.size() - 3)).decode(), std::runtime_error) << "blocks cut short";
+    EXPECT_THROW(StoredPicture(blocks.substr(0, blocks.size() - 3)).blocks(), std::runtime_error) << "blocks cut short";
+    EXPECT_THROW(StoredPicture{oddWidth}, std::runtime_error) << "blocks of a width that they cannot cover";
     const int rows = StoredPicture::bandRows;
     EXPECT_NO_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 1)})).decode());
     EXPECT_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 5)})).decode(), std::runtime_error);

@@ -35,10 +35,12 @@ void bakeSheet(Bake& bake, const Sheet& sheet) {
         pages.insert(sprites.list()[i]["texture"].text());
     }
     for (const std::string& page : pages) {
+        // An opaque page, such as a background's, is stored as blocks that the graphics card draws as they are.
         const auto encode = [&] {
-            return StoredPicture::encode(std::ranges::find(pack().pages, page, &PackedSheet::Page::name)->pixels);
+            return StoredPicture::encode(std::ranges::find(pack().pages, page, &PackedSheet::Page::name)->pixels,
+                                         StoredPicture::Encoding::blocksWhenOpaque);
         };
-        bake.place("atlases", Texture::kind, page, bake.cached(key + page + " bands", encode));
+        bake.place("atlases", Texture::kind, page, bake.cached(key + page + " pixels 2", encode));
     }
 }
 
