@@ -120,7 +120,7 @@ template <class Store>
 bool restore(const OpenGlCalls& gl, SDL_Texture* texture, const Store& store) {
     if (!gl.areFound() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     // An error left by an earlier call would be taken for this one's.
-    while (gl.getError() != GL_NO_ERROR) continue;
+    for (int left = 8; left > 0 && gl.getError() != GL_NO_ERROR; --left) continue;
     GLint bound = 0;
     gl.getInteger(GL_TEXTURE_BINDING_2D, &bound);
     // A renderer that needs rectangle textures for odd sizes keeps them as they are.
@@ -223,11 +223,13 @@ SDL_Rect toPixels(const Rect& area, float screenHeight) {
 struct SdlBackend::Upload {
     std::weak_ptr<Texture> source;
     std::size_t revision = 0;
-    /// The full size, then each half of the one before.
+    /// The full size, then each half of the one before; null for a level that is not made.
     std::vector<sdl::Owned<SDL_Texture>> levels;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
     bool isKept = false;
+    /// The full size is blocks, into which no rows can be copied.
+    bool hasBlocks = false;
 };
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, std::size_t textureBudget)
@@ -360,19 +362,20 @@ void SdlBackend::decodeStored(const std::vector<Decoding>& decodings) {
             const LevelSet made = wanted | levelsOf(upload.levels);
             const int reductions = highestOf(made);
             // Blocks go to the card as they are; only the reduced levels are decoded from them.
+            const int width = picture->width(), height = picture->height();
             const bool takesBlocks = picture->isBlocks() && (made & 1u) && _gl->areFound() && _gl->drawsBlocks;
-            const std::size_t fullBytes = levelBytes(picture->width(), picture->height(), 1u);
-            const std::size_t blockBytes = takesBlocks ? fullBytes / 8 : fullBytes;
+            const int channels = channelsOf(*_gl, *texture);
+            const std::size_t blockBytes = static_cast<std::size_t>(width) * height / 2;
             upload.levels.clear();
-            upload.bytes = levelBytes(picture->width(), picture->height(), made, channelsOf(*_gl, *texture)) -
-                           (made & 1u ? fullBytes - blockBytes : 0);
+            upload.bytes = takesBlocks ? levelBytes(width, height, made & ~1u, channels) + blockBytes
+                                       : levelBytes(width, height, made, channels);
             keepBudget();
-            Levels levels =
-                emptyLevels(_renderer, *_gl, picture->width(), picture->height(), made, texture->isCoverage());
+            Levels levels = emptyLevels(_renderer, *_gl, width, height, made, texture->isCoverage());
             LevelSet decoded = made;
-            if (takesBlocks && storeBlocks(*_gl, levels.textures.front().get(), *picture)) {
+            upload.hasBlocks = takesBlocks && storeBlocks(*_gl, levels.textures.front().get(), *picture);
+            if (upload.hasBlocks) {
                 decoded &= ~1u;
-                levels.bytes -= fullBytes - blockBytes;
+                levels.bytes = upload.bytes;
             }
             upload.levels = std::move(levels.textures);
             upload.bytes = levels.bytes;
@@ -417,9 +420,10 @@ bool SdlBackend::refresh(const AssetPtr<Texture>& texture, int reduction) {
     Upload& upload = uploadOf(texture);
     const bool isEdited = upload.revision != texture->revision();
     const int levels = static_cast<int>(upload.levels.size());
-    if (levels <= reduction || (isEdited && levels > 1)) {
+    if (levels <= reduction || (isEdited && (levels > 1 || upload.hasBlocks))) {
         const int reductions = std::max(reduction, levels - 1);
         upload.levels.clear();
+        upload.hasBlocks = false;
         upload.bytes = levelBytes(texture->width(), texture->height(), upTo(reductions), channelsOf(*_gl, *texture));
         keepBudget();
         Levels levels = makeLevels(_renderer, *_gl, *texture, reductions);

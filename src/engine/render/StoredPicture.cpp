@@ -64,9 +64,14 @@ Color32 fromPacked(std::uint16_t packed) {
     return {widen(packed >> 11, 5), widen(packed >> 5 & 63, 6), widen(packed & 31, 5), 255};
 }
 
-/// The four colours that a block's pixels choose among.
+/// The four colours that a block's pixels choose among: with the first larger, the two and two mixes of them;
+/// otherwise the two, their mean and black.
 std::array<Color32, 4> paletteOf(std::uint16_t first, std::uint16_t second) {
     const Color32 a = fromPacked(first), b = fromPacked(second);
+    if (first <= second) {
+        const auto mean = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+        return {a, b, Color32{mean(a.r, b.r), mean(a.g, b.g), mean(a.b, b.b), 255}, Color32{0, 0, 0, 255}};
+    }
     const auto mix = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((2 * x + y + 1) / 3); };
     return {a, b, Color32{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255},
             Color32{mix(b.r, a.r), mix(b.g, a.g), mix(b.b, a.b), 255}};
@@ -178,7 +183,10 @@ void encodeBlock(const std::array<Color32, 16>& pixels, std::string& out) {
             for (int j = 0; j < 3; ++j) spread[i][j] += d[i] * d[j];
         }
     }
-    Colour axis{1, 1, 1};
+    // From the channel that varies most, as a start of equal parts can be at right angles to the spread.
+    const Colour variances{spread[0][0], spread[1][1], spread[2][2]};
+    Colour axis{};
+    axis[std::ranges::max_element(variances) - variances.begin()] = 1;
     for (int step = 0; step < 8; ++step) {
         Colour next{};
         for (int i = 0; i < 3; ++i) next[i] = spread[i][0] * axis[0] + spread[i][1] * axis[1] + spread[i][2] * axis[2];
@@ -231,8 +239,7 @@ Pixels decodeBlocks(std::string_view blocks, int width, int height) {
             const std::array<Color32, 4> palette = paletteOf(first, second);
             const std::uint32_t choices =
                 byte(at + 4) | byte(at + 5) << 8 | byte(at + 6) << 16 | static_cast<std::uint32_t>(byte(at + 7)) << 24;
-            for (int i = 0; i < 16; ++i)
-                pixels.at(left + i % side, top + i / side) = palette[first > second ? choices >> 2 * i & 3 : 0];
+            for (int i = 0; i < 16; ++i) pixels.at(left + i % side, top + i / side) = palette[choices >> 2 * i & 3];
         }
     }
     return pixels;
@@ -301,7 +308,8 @@ StoredPicture::StoredPicture(std::string bytes) : _bytes(std::move(bytes)) {
     _height = readSide(_bytes, magic.size() + 4);
     const std::size_t rowsPerBand = readNumber(_bytes, magic.size() + 8);
     const std::size_t count = readNumber(_bytes, magic.size() + 12);
-    if (rowsPerBand == 0 || count != (static_cast<std::size_t>(_height) + rowsPerBand - 1) / rowsPerBand)
+    if (rowsPerBand == 0 || rowsPerBand > longestSide ||
+        count != (static_cast<std::size_t>(_height) + rowsPerBand - 1) / rowsPerBand)
         throw std::runtime_error("a picture's bands do not cover it");
     if (_isBlocks && (_width % side != 0 || _height % side != 0 || rowsPerBand % side != 0))
         throw std::runtime_error("a picture's blocks do not cover it");
@@ -325,6 +333,7 @@ std::string StoredPicture::blocks() const {
     std::string all(static_cast<std::size_t>(_width / side) * (_height / side) * blockBytes, '\0');
     std::size_t at = 0;
     for (std::size_t index = 0; index < _bands.size(); ++index) {
+        if (at + blockBytesOf(index) > all.size()) throw std::runtime_error("a picture's bands do not cover it");
         inflate(std::string_view(_bytes).substr(_bands[index].offset, _bands[index].size), &all[at],
                 blockBytesOf(index));
         at += blockBytesOf(index);

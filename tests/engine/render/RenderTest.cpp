@@ -257,6 +257,15 @@ TEST(DrawLists, APictureStoredAsBlocksIsDrawnAsItDecodes) {
     }
     EXPECT_NEAR(drawn.at(72, 8).r, 128, 20);
     EXPECT_NEAR(drawn.at(72, 8).g, 128, 20);
+
+    // An edit, which blocks cannot take, makes the copy anew.
+    const auto edited = std::make_shared<Texture>([&] { return stored; });
+    list.begin({64, 64}, Color::black());
+    list.add(quad({0, 0, 64, 64}), edited, {});
+    OffscreenTarget target;
+    target.draw(list);
+    edited->edit({5, 6}).at(3, 5) = {255, 255, 255, 255};
+    EXPECT_EQ(target.draw(list).at(3, 5), (Color32{255, 255, 255, 255}));
 }
 
 TEST(DrawLists, StoredTexturesThatComeTogetherAreDecodedTogether) {

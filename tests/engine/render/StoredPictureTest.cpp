@@ -70,6 +70,19 @@ TEST(StoredPictures, AnOpaquePictureMayBeStoredAsBlocks) {
     EXPECT_LE(largestDifference(decoded, pixels), 4);
     EXPECT_EQ(stored.decodeBand(1).at(5, 3), decoded.at(5, StoredPicture::bandRows + 3));
 
+    // A block of colours whose channels add up to the same keeps them apart.
+    const std::pair<std::array<Color32, 2>, std::string> pairs[] = {
+        {{Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}}, "red and green"},
+        {{Color32{255, 0, 0, 255}, Color32{0, 0, 255, 255}}, "red and blue"},
+        {{Color32{200, 50, 80, 255}, Color32{50, 200, 80, 255}}, "two mixes"},
+    };
+    for (const auto& [colours, what] : pairs) {
+        Pixels checks(4, 4);
+        for (int i = 0; i < 16; ++i) checks.data[i] = colours[(i + i / 4) % 2];
+        const StoredPicture both(StoredPicture::encode(checks, StoredPicture::Encoding::blocksWhenOpaque));
+        EXPECT_LE(largestDifference(both.decode(), checks), 4) << what;
+    }
+
     // Anything else keeps every pixel as it is.
     Pixels seeThrough = pixels;
     seeThrough.at(7, 9).a = 254;
@@ -127,6 +140,9 @@ TEST(StoredPictures, RefuseWhatIsDamaged) {
     EXPECT_THROW(StoredPicture(blocks.substr(0, blocks.size() - 3)).decode(), std::runtime_error) << "blocks cut short";
     EXPECT_THROW(StoredPicture(blocks.substr(0, blocks.size() - 3)).blocks(), std::runtime_error) << "blocks cut short";
     EXPECT_THROW(StoredPicture{oddWidth}, std::runtime_error) << "blocks of a width that they cannot cover";
+    std::string tallBands = blocks;
+    for (int i = 12; i < 16; ++i) tallBands[i] = i == 15 ? '\xfc' : '\xff';
+    EXPECT_THROW(StoredPicture{tallBands}, std::runtime_error) << "bands taller than any picture";
     const int rows = StoredPicture::bandRows;
     EXPECT_NO_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 1)})).decode());
     EXPECT_THROW(StoredPicture(banded(3, rows + 1, {Pixels(3, rows), Pixels(3, 5)})).decode(), std::runtime_error);
