@@ -40,7 +40,7 @@ void bakeSheet(Bake& bake, const Sheet& sheet) {
             return StoredPicture::encode(std::ranges::find(pack().pages, page, &PackedSheet::Page::name)->pixels,
                                          StoredPicture::Encoding::blocksWhenOpaque);
         };
-        bake.place("atlases", Texture::kind, page, bake.cached(key + page + " pixels 2", encode));
+        bake.place("atlases", Texture::kind, page, bake.cached(key + page + " pixels 3", encode));
     }
 }
 
