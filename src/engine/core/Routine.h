@@ -18,6 +18,9 @@ public:
 };
 
 struct NextFrame {};
+/// Goes on once the animators have moved everything in this frame, before late update and the frame's destructions.
+/// Yielded from then on, it waits for the next frame's animators.
+struct AfterAnimation {};
 /// Goes on after the frame has been drawn.
 struct EndOfFrame {};
 /// Scaled seconds, and at least one frame.
@@ -34,9 +37,11 @@ struct WaitUntil {
 };
 
 inline constexpr NextFrame nextFrame;
+inline constexpr AfterAnimation afterAnimation;
 inline constexpr EndOfFrame endOfFrame;
 
-using Yield = std::variant<NextFrame, EndOfFrame, WaitSeconds, WaitRealSeconds, WaitUntil, std::shared_ptr<Waitable>>;
+using Yield = std::variant<NextFrame, AfterAnimation, EndOfFrame, WaitSeconds, WaitRealSeconds, WaitUntil,
+                           std::shared_ptr<Waitable>>;
 
 /// Work that spans frames, written as a coroutine:
 ///

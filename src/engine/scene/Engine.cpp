@@ -47,6 +47,8 @@ void Engine::step(double realSeconds) {
     _world->_routines->resumeDue();
     _world->start();
     runServices(&Service::animate);
+    _world->_routines->resumeAfterAnimation();
+    _world->start();
     _world->lateUpdateAll();
     _world->start();
     _world->destroyDoomed();

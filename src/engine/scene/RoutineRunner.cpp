@@ -94,6 +94,12 @@ void RoutineRunner::resumeDue() {
     resumeWhere([&clock = engine().clock()](const RunningRoutine& running) { return isDue(running, clock); });
 }
 
+void RoutineRunner::resumeAfterAnimation() {
+    resumeWhere([](const RunningRoutine& running) {
+        return std::holds_alternative<AfterAnimation>(running.routine.yielded());
+    });
+}
+
 void RoutineRunner::resumeAtEndOfFrame() {
     resumeWhere(
         [](const RunningRoutine& running) { return std::holds_alternative<EndOfFrame>(running.routine.yielded()); });

@@ -27,6 +27,7 @@ public:
     void stopAll(const Component& owner);
 
     void resumeDue();
+    void resumeAfterAnimation();
     void resumeAtEndOfFrame();
 
 private:

@@ -2,6 +2,8 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace vesper {
 namespace {
 
@@ -87,6 +89,32 @@ TEST_F(AnimatorTest, SpeedZeroFreezesAndReactivationResets) {
     root->setActive(true);
     EXPECT_TRUE(animator->currentState().isName("Wait"));
     EXPECT_EQ(body(), Vec2(1, 1));
+}
+
+/// Notes the body's height after each wait, and then destroys its object.
+Routine noteHeights(Yield wait, Object* root, std::vector<float>* heights) {
+    for (int frame = 0; frame < 2; ++frame) {
+        co_yield wait;
+        heights->push_back(root->find("Body")->transform().localPosition().y);
+    }
+    root->destroy();
+}
+
+TEST_F(AnimatorTest, ARoutineCanGoOnAfterTheAnimatorsAndEndItsObjectInTheSameFrame) {
+    const struct {
+        Yield wait;
+        std::vector<float> heights;
+    } cases[] = {{nextFrame, {1, 1.5f}}, {afterAnimation, {1.5f, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait.index());
+        const Ref<Object> jumper = ObjectBuilder::place(ObjectBuilder::copy(*root), nullptr);
+        jumper->get<Animator>()->setTrigger(animatorId("jump"));
+        std::vector<float> heights;
+        jumper->get<Listener>()->startRoutine(noteHeights(c.wait, jumper.get(), &heights));
+        step(2);
+        EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(1e-3), c.heights));
+        EXPECT_FALSE(jumper) << "destroyed in the frame that it asked";
+    }
 }
 
 }  // namespace
