@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "support/TitleTest.h"
 #include "support/Widgets.h"
 #include "ui/dialogs/CommonDialogs.h"
@@ -47,6 +48,34 @@ TEST_F(Dialogs, StackedOnesAnswerTheBackKeyNewestFirstEvenWhilePaused) {
         EXPECT_FALSE(root().hasDialogs());
         EXPECT_EQ(backgrounds(), 0u);
         EXPECT_FALSE(engine().quitRequested());
+    }
+}
+
+TEST_F(Dialogs, OnceGoneItLeavesTheNextTapOrBackKeyToTheDialogBeneath) {
+    constexpr Vec2 outside{375, 20};
+    for (const bool byTap : {true, false}) {
+        SCOPED_TRACE(byTap ? "tap" : "back key");
+        const auto lower = askAndWait();
+        const auto upper = askAndWait();
+        tapAt(outside);
+        step();
+        ASSERT_TRUE(upper->closing());
+        tapAt(outside);
+        step();
+        EXPECT_FALSE(lower->closing()) << "while the upper one is still seen, its background takes the tap";
+
+        ASSERT_TRUE(stepUntil([&] { return !upper || upper->canvasGroup()->alpha() == 0; }, 10));
+        EXPECT_FALSE(upper) << "it goes in the frame in which it vanishes";
+        EXPECT_EQ(backgrounds(), 2u) << "its background is still fading";
+        if (byTap) {
+            tapAt(outside);
+        } else {
+            engine().input().push({.kind = InputEvent::Kind::BackKey});
+        }
+        step();
+        EXPECT_TRUE(lower->closing());
+        step(10);
+        EXPECT_FALSE(root().hasDialogs());
     }
 }
 

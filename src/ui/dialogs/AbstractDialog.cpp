@@ -110,7 +110,11 @@ void AbstractDialog::onDestroy() {
     AbstractUIBuilder::onDestroy();
     // First, so that a listener that throws cannot leave a dead handler behind.
     App::removeBackKeyAction({this, &AbstractDialog::onBack});
-    if (!_closed && _background) _background->object().destroy();
+    if (_background && _closed) {
+        _background->onDialogGone();
+    } else if (_background) {
+        _background->object().destroy();
+    }
     _actionOnDestroy();
 }
 
@@ -132,7 +136,10 @@ Routine AbstractDialog::coClose() {
     co_yield WaitUntil{[this] { return _opened; }};
     if (_animator) {
         setAnimationTrigger(Trigger::close, true);
-        co_yield coWaitForAnimation();
+        // Looked at once the animator has moved the dialog, so that it goes in the frame in which it vanishes and
+        // leaves nothing unseen to catch the next tap or back key.
+        co_yield afterAnimation;
+        while (!isEndOfAnimation()) co_yield afterAnimation;
     }
     processClosed();
 }

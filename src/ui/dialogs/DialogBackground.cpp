@@ -22,6 +22,10 @@ void DialogBackground::close() {
     startRoutine(coClose());
 }
 
+void DialogBackground::onDialogGone() {
+    _background->setRaycastTarget(false);
+}
+
 void DialogBackground::fields(Fields& f) {
     Component::fields(f);
     f("background", _background);

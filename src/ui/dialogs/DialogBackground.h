@@ -20,6 +20,8 @@ public:
     void onClick();
     /// Fades out, and destroys itself once the dialog is gone.
     void close();
+    /// From now on taps reach what lies beneath, while the fade goes on.
+    void onDialogGone();
 
     void fields(Fields& f) override;
 
