@@ -140,6 +140,10 @@ TEST_F(Dialogs, OneForcedShutAtOnceStillOpensFirstAndOneDestroyedSaysNothing) {
     EXPECT_EQ(backgrounds(), 0u);
     pressBack();
     EXPECT_TRUE(engine().quitRequested()) << "the title has the back key again";
+
+    askAndWait()->startClose();
+    step(20);
+    EXPECT_EQ(backgrounds(), 0u) << "a dim whose dialog has gone goes too";
 }
 
 TEST_F(Dialogs, AStatusIsSharedOrSaysWhyNotAndStaysUsable) {

@@ -136,10 +136,13 @@ Routine AbstractDialog::coClose() {
     co_yield WaitUntil{[this] { return _opened; }};
     if (_animator) {
         setAnimationTrigger(Trigger::close, true);
-        // Looked at once the animator has moved the dialog, so that it goes in the frame in which it vanishes and
-        // leaves nothing unseen to catch the next tap or back key.
-        co_yield afterAnimation;
-        while (!isEndOfAnimation()) co_yield afterAnimation;
+        // The animator has taken the trigger by the next frame. From then on the end is looked for once the animator
+        // has moved the dialog, so that it goes in the frame in which it vanishes, and nothing unseen is left to catch
+        // the next tap or back key.
+        co_yield nextFrame;
+        do {
+            co_yield afterAnimation;
+        } while (!isEndOfAnimation());
     }
     processClosed();
 }

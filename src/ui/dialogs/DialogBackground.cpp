@@ -24,6 +24,8 @@ void DialogBackground::close() {
 
 void DialogBackground::onDialogGone() {
     _background->setRaycastTarget(false);
+    // Fading out already, unless the dialog's close routine was started on its own.
+    close();
 }
 
 void DialogBackground::fields(Fields& f) {

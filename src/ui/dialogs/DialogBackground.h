@@ -20,7 +20,7 @@ public:
     void onClick();
     /// Fades out, and destroys itself once the dialog is gone.
     void close();
-    /// From now on taps reach what lies beneath, while the fade goes on.
+    /// Its dialog closed and has gone: from now on taps reach what lies beneath, while it fades out.
     void onDialogGone();
 
     void fields(Fields& f) override;
